@@ -1,0 +1,13 @@
+#pragma once
+// Everything the engine offers, in one include.
+
+#include "engine/display/format.h"
+#include "engine/display/lines.h"
+#include "engine/globals/globals.h"
+#include "engine/globals/host.h"
+#include "engine/globals/settings.h"
+#include "engine/globals/shortcut_table.h"
+#include "engine/program/operations.h"
+#include "engine/state/calculator.h"
+#include "engine/state/keys.h"
+#include "engine/state/random_generator.h"

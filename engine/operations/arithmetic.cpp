@@ -1,0 +1,7 @@
+#include "engine/program/operation_families.h"
+
+namespace Calculator {
+
+std::span<const Operation> ArithmeticOperations() { return {}; }
+
+}  // namespace Calculator

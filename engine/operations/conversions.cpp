@@ -1,0 +1,7 @@
+#include "engine/program/operation_families.h"
+
+namespace Calculator {
+
+std::span<const Operation> ConversionOperations() { return {}; }
+
+}  // namespace Calculator

@@ -1,0 +1,85 @@
+#include "engine/state/calculator.h"
+
+#include <utility>
+
+#include "engine/display/format.h"
+#include "engine/display/lines.h"
+#include "engine/globals/globals.h"
+
+namespace Calculator {
+
+void LiftStack() {
+    Stk[kT] = Stk[kZ];
+    Stk[kZ] = Stk[kY];
+    Stk[kY] = Stk[kX];
+    bLift = false;
+}
+
+void DropStack() {
+    Stk[kX] = Stk[kY];
+    Stk[kY] = Stk[kZ];
+    Stk[kZ] = Stk[kT];
+}
+
+void ClearLastFn() {
+    if (LastFn != "49") LastFn.clear();
+}
+
+void EndOfEditNeutral() {
+    bEdit = false;
+    bUndo = false;
+    parVal.clear();
+    ClearLastFn();
+    if (bPrgMode)
+        DisplayPrg();
+    else
+        DisplayX();
+}
+
+void EndOfEditing() {
+    bLift = true;
+    EndOfEditNeutral();
+}
+
+void InitMemory() {
+    bEdit = false;
+    bLift = true;
+    bUndo = false;
+    dspLine = "+0.00";
+    bUser = false;
+    editNum.clear();
+    parVal.clear();
+    prgLine = 0;
+    Stk.fill(0.0);
+    StoReg.fill(0.0);
+    bFlag.fill(false);
+    for (auto& line : PrgLst) line.clear();
+    prgLine = 0;
+    GsbRtn.clear();
+    randNum.SetSeed(0.0);
+}
+
+void PrintPendingEntry() {
+    if (Global_Variables::bPrint && bEdit)
+        Global_Methods::PrintKey("", Global_Methods::Display(Stk[kX]));
+}
+
+void SetError(std::string title, std::string message) {
+    Global_Variables::bError = true;
+    Global_Variables::errTitle = std::move(title);
+    Global_Variables::errMsg = std::move(message);
+}
+
+void PrintResult(const std::string& label) {
+    if (Global_Variables::bPrint) Global_Methods::PrintKey(label, Global_Methods::Display(Stk[kX]));
+}
+
+void PrintLabel(const std::string& label) {
+    if (Global_Variables::bPrint) Global_Methods::PrintKey(label, "");
+}
+
+void PrintRow(const std::string& keys, const std::string& display) {
+    if (Global_Variables::bPrint) Global_Methods::PrintKey(keys, display);
+}
+
+}  // namespace Calculator

@@ -1,0 +1,65 @@
+#pragma once
+// The state of the RPN machine, and the primitives every key operation builds on.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/state/random_generator.h"
+
+namespace Calculator {
+
+// Stack levels in Stk.
+inline constexpr int kLastX = 0, kX = 1, kY = 2, kZ = 3, kT = 4;
+// StoReg: 0..9 R0..R9, 10..19 R.0..R.9, 20 the index register I.
+inline constexpr int kRegI = 20;
+inline constexpr int kLastLine = 999;
+
+inline std::array<double, 5> Stk{};
+inline std::array<double, 21> StoReg{};
+inline std::array<std::string, 1000> PrgLst;
+inline std::int64_t prgLine = -1;
+inline std::vector<std::int64_t> GsbRtn;
+inline std::array<bool, 10> bFlag{};
+
+inline bool bEdit = false;
+inline std::string editNum;
+inline bool bLift = false;
+inline std::string LastFn;
+inline std::string lblSeq;
+inline std::string parVal;
+inline std::string dspLine = "0.00";
+inline bool bPrgMode = false;
+inline bool bPrgRun = false;
+inline bool bPause = false;
+inline bool bUser = false;
+inline bool bUndo = false;
+inline RandomGenerator randNum;
+
+inline double& X() { return Stk[kX]; }
+inline double& Y() { return Stk[kY]; }
+
+void LiftStack();
+void DropStack();
+void EndOfEditing();
+void EndOfEditNeutral();
+void InitMemory();
+
+// Empties the pending prefix unless it holds the Σ+ marker "49".
+void ClearLastFn();
+
+// --- Conventions shared by the key operations ---------------------------------------
+// 1. The number being keyed goes to the tape before the operation changes anything.
+void PrintPendingEntry();
+// 2. LAST X takes X before a result replaces it.
+inline void SaveLastX() { Stk[kLastX] = Stk[kX]; }
+// 3. Sets the error triple; the caller leaves the state alone.
+void SetError(std::string title, std::string message);
+// 4. A tape row with the display text of X, or (PrintLabel) with an empty display text.
+//    Both print only while tape printing is on.
+void PrintResult(const std::string& label);
+void PrintLabel(const std::string& label);
+void PrintRow(const std::string& keys, const std::string& display);
+
+}  // namespace Calculator
