@@ -5,13 +5,8 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace Calculator {
-
-// The numeric value of an operand text: a leading decimal number (sign, digits, one
-// point, an exponent), or 0 when the text does not start with one.
-double OperandValue(std::string_view text);
 
 // The whole number w as a register index when lo <= w <= hi; nothing otherwise
 // (NaN included).

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/display/read_number.h"
 #include "engine/globals/globals.h"
 #include "engine/maths/helpers.h"
 #include "engine/operations/register_index.h"
@@ -85,7 +86,7 @@ void RegisterArithmetic(const Member& m) {
     else if (operand == "25")
         whole = kRegI;
     else
-        whole = std::trunc(OperandValue(operand));
+        whole = std::trunc(Global_Methods::ReadNumber(operand));
 
     // The title stands even when nothing fails.
     Global_Variables::errTitle = m.title;
@@ -135,7 +136,7 @@ constexpr Member kRclPlus{Direction::Recall, Arithmetic::Plus, "ERROR: 'RCL+' op
 
 void Key44() {
     PrintPendingEntry();
-    const double n = std::trunc(OperandValue(parVal));
+    const double n = std::trunc(Global_Methods::ReadNumber(parVal));
     if (!Store(n, 0, kRegI)) SetError("ERROR: 'STO' operation", InvalidIndex(n));
     EndOfEditing();
     if (Global_Variables::bPrint) PrintLabel("[ STO ] " + MaskedIndex(n, 1));
@@ -143,7 +144,7 @@ void Key44() {
 
 void Key45() {
     PrintPendingEntry();
-    const double n = std::trunc(OperandValue(parVal));
+    const double n = std::trunc(Global_Methods::ReadNumber(parVal));
     if (!Recall(n, 0, kRegI)) SetError("ERROR: 'RCL' operation", InvalidIndex(n));
     EndOfEditing();
     if (Global_Variables::bPrint) PrintResult("[ RCL ] " + MaskedIndex(n, 1) + "→");
@@ -151,7 +152,7 @@ void Key45() {
 
 void Key4448() {
     PrintPendingEntry();
-    const double index = std::trunc(OperandValue(parVal) + 10);
+    const double index = std::trunc(Global_Methods::ReadNumber(parVal) + 10);
     if (!Store(index, 0, 19))
         SetError("ERROR: 'STO.' operation", "Invalid register index " + IndexDigits(index));
     EndOfEditing();
@@ -160,7 +161,7 @@ void Key4448() {
 
 void Key4548() {
     PrintPendingEntry();
-    const double index = std::trunc(OperandValue(parVal) + 10);
+    const double index = std::trunc(Global_Methods::ReadNumber(parVal) + 10);
     if (!Recall(index, 0, 19))
         SetError("ERROR: 'RCL.' operation", "Invalid Register  " + IndexDigits(index));
     EndOfEditing();

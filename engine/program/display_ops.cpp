@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/display/mask.h"
 #include "engine/globals/globals.h"
 #include "engine/globals/settings.h"
 #include "engine/program/operation_families.h"
@@ -46,18 +47,15 @@ void Key4245() {
 
 void Key4235() {
     EndOfEditing();
-    // The mask's zeros come from a text of 17, so at most 18 digits.
-    const auto digits = static_cast<std::size_t>(std::clamp<std::int64_t>(Settings_Vars::nDigits, 1, 18));
+    // One digit before the point and nDigits - 1 after it, the zeros cut from 17.
+    const auto decimals = std::clamp<std::int64_t>(Settings_Vars::nDigits - 1, 0, 17);
+    const std::string mask = "0." + std::string(static_cast<std::size_t>(decimals), '0') + "E+00";
+    const std::string text = Global_Methods::FormatMask(std::fabs(X()), mask);
+    // Infinities and NaN have no digits to show.
     std::string mantissa;
-    const double x = std::fabs(X());
-    if (std::isfinite(x)) {
-        // One digit before the point and nDigits - 1 after it: nDigits significant digits.
-        char text[64];
-        std::snprintf(text, sizeof text, "%.*e", static_cast<int>(digits) - 1, x);
-        for (const char* c = text; *c && *c != 'e'; ++c)
-            if (*c >= '0' && *c <= '9') mantissa += *c;
-    }
-    if (mantissa.empty()) mantissa.assign(digits, '0');
+    for (char c : text.substr(0, text.find('E')))
+        if (c >= '0' && c <= '9') mantissa += c;
+    if (mantissa.empty()) mantissa.assign(static_cast<std::size_t>(decimals) + 1, '0');
     dspLine = "+" + mantissa;
     PrintRow("[ PREFIX ]", dspLine);
 }

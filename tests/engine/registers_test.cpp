@@ -167,9 +167,10 @@ TEST_F(RegistersTest, DotRegisterRange) {
                 EXPECT_FALSE(Global_Variables::bError) << code;
             }
             ASSERT_EQ(host.rows.size(), 1u) << code;
-            if (c.index >= 0)
+            if (c.index >= 0) {
                 EXPECT_EQ(host.rows[0].keys, std::string(store ? "[ STO ] " : "[ RCL ] ") + c.shown)
                     << code;
+            }
         }
     }
 }
@@ -357,10 +358,9 @@ TEST_F(RegistersTest, ArithmeticTapeEntries) {
 }
 
 TEST_F(RegistersTest, KeyedNumberIsPrintedBeforeTheOperation) {
-    Global_Variables::bPrint = true;
     for (const char* token : {"STO+:5", "STO:5", "RCL:.5", "CLREG"}) {
         SetUp();
-        host.Clear();
+        Global_Variables::bPrint = true;
         Keyed(2);
         Key(token);
         ASSERT_EQ(host.rows.size(), 2u) << token;
