@@ -11,5 +11,7 @@
 #include "engine/globals/shortcut_table.h"
 #include "engine/program/operations.h"
 #include "engine/state/calculator.h"
+#include "engine/state/entry.h"
 #include "engine/state/keys.h"
 #include "engine/state/random_generator.h"
+#include "engine/state/stack.h"
