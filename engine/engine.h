@@ -9,6 +9,7 @@
 #include "engine/globals/host.h"
 #include "engine/globals/settings.h"
 #include "engine/globals/shortcut_table.h"
+#include "engine/program/mnemonics.h"
 #include "engine/program/operations.h"
 #include "engine/state/calculator.h"
 #include "engine/state/entry.h"
