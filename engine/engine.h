@@ -3,6 +3,8 @@
 
 #include "engine/display/format.h"
 #include "engine/display/lines.h"
+#include "engine/display/mask.h"
+#include "engine/display/read_number.h"
 #include "engine/globals/globals.h"
 #include "engine/globals/host.h"
 #include "engine/globals/settings.h"
