@@ -47,9 +47,10 @@ void BM_DisplayX(benchmark::State& state) {
 BENCHMARK(BM_DisplayX);
 
 void BM_FormatMask(benchmark::State& state) {
+    constexpr const char* kMask = "+0.000000000000000E+00;-0.000000000000000E+00;+0.0";
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Global_Methods::FormatMask(kValues[i], "+0.000000000000000E+00;-0.000000000000000E+00;+0.0"));
+        benchmark::DoNotOptimize(Global_Methods::FormatMask(kValues[i], kMask));
         i = (i + 1) % kValues.size();
     }
 }

@@ -7,7 +7,8 @@ namespace DecimalText {
 Decimal FromDouble(double magnitude) {
     Decimal value;
     char text[40];
-    const auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+    const auto result =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
     const char* p = text;
     const char* const end = result.ptr;
     for (; p < end && *p != 'e'; ++p) {
@@ -95,7 +96,8 @@ void AppendExponent(std::string& out, int exponent, int digits, bool plus) {
     else if (plus)
         out += '+';
     char text[12];
-    const unsigned magnitude = exponent < 0 ? 0u - static_cast<unsigned>(exponent) : static_cast<unsigned>(exponent);
+    const unsigned magnitude =
+        exponent < 0 ? 0u - static_cast<unsigned>(exponent) : static_cast<unsigned>(exponent);
     const auto end = std::to_chars(text, text + sizeof text, magnitude).ptr;
     for (int n = static_cast<int>(end - text); n < digits; ++n) out += '0';
     out.append(text, end);

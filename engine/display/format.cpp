@@ -157,11 +157,15 @@ std::string Display(double value) {
 }
 
 std::string FormatFIX(double value) {
-    return Format(value, [value](std::string& out, const Decimal& d) { AppendFixOrAll(out, std::fabs(value), d, false); });
+    return Format(value, [value](std::string& out, const Decimal& d) {
+        AppendFixOrAll(out, std::fabs(value), d, false);
+    });
 }
 
 std::string FormatALL(double value) {
-    return Format(value, [value](std::string& out, const Decimal& d) { AppendFixOrAll(out, std::fabs(value), d, true); });
+    return Format(value, [value](std::string& out, const Decimal& d) {
+        AppendFixOrAll(out, std::fabs(value), d, true);
+    });
 }
 
 std::string FormatSCI(double value) { return Format(value, AppendSCI); }
