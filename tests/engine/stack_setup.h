@@ -7,10 +7,10 @@
 #include "engine/state/calculator.h"
 
 // Values from the top of the stack down to X: Stack({8, 7, 6, 3}) is T = 8 ... X = 3.
-// With fewer values the lower levels are filled.
+// With fewer values the upper levels keep theirs.
 inline void Stack(std::initializer_list<double> values) {
-    int level = Calculator::kT - static_cast<int>(values.size()) + 1;
-    for (double v : values) Calculator::Stk[level++] = v;
+    int level = Calculator::kX + static_cast<int>(values.size()) - 1;
+    for (double v : values) Calculator::Stk[level--] = v;
 }
 
 // X holds a number that is still being keyed, as after its last digit.
