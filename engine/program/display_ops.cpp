@@ -66,7 +66,7 @@ void Key4345() {
     int free = 0;
     for (int line = 1; line <= kLastLine; ++line)
         if (PrgLst[line].empty()) ++free;
-    char count[8];
+    char count[16];
     std::snprintf(count, sizeof count, "%03d", free);
     dspLine = std::string(" P-") + count + " r-20";
     if (Settings_Vars::bSpeak)

@@ -44,10 +44,7 @@ TEST_F(DisplayOpsTest, FormatKeysSetModeAndDecimals) {
 
 TEST_F(DisplayOpsTest, KeyedNumberIsPrintedInTheOldFormat) {
     Global_Variables::bPrint = true;
-    Stk[kX] = 2;
-    editNum = "+2";
-    bEdit = true;
-    Key("FIX:4");
+    Keys("2 FIX:4");
     ASSERT_EQ(host.rows.size(), 2u);
     EXPECT_EQ(host.rows[0], (TapeRow{"", "+2.00"}));
     EXPECT_EQ(host.rows[1], (TapeRow{"[ FIX ] [ 4 ]→", "+2.0000"}));

@@ -22,14 +22,6 @@ void SetStack(double x, double y, double z, double t) {
 
 std::array<double, 4> Stack() { return {Stk[kX], Stk[kY], Stk[kZ], Stk[kT]}; }
 
-// A number being keyed, as number entry leaves it.
-void Keyed(double x) {
-    Stk[kX] = x;
-    editNum = "+" + std::to_string(x);
-    bEdit = true;
-    bLift = true;
-}
-
 class IndexTest : public EngineTest {};
 
 // Which register I addresses; -1 for the out-of-range error.
@@ -194,8 +186,7 @@ TEST_F(IndexTest, TapeEntries) {
 TEST_F(IndexTest, KeyedNumberIsPrintedFirstAndEntryEndsAlsoAfterFailure) {
     Global_Variables::bPrint = true;
     StoReg[kRegI] = 25;
-    Keyed(2);
-    Key("STO(i)");
+    Keys("2 STO(i)");
     ASSERT_EQ(host.rows.size(), 2u);
     EXPECT_EQ(host.rows[0], (TapeRow{"", "+2.00"}));
     EXPECT_EQ(host.rows[1], (TapeRow{"[ STO ][ ( i ) ] ", ""}));

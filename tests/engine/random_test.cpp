@@ -139,27 +139,28 @@ TEST_F(RandomTest, SeededSequencesRepeat) {
 }
 
 TEST_F(RandomTest, DrawsLiftOnlyWhenLiftIsEnabled) {
-    for (bool lift : {true, false}) {
+    const struct {
+        const char* keys;
+        std::array<double, 3> yzt;
+    } cases[] = {
+        {"5 ENTER RAN#", {5, 1, 2}},  // ENTER leaves lift off: the copy of 5 is replaced
+        {"5 RAN#", {5, 1, 2}},        // a keyed number is pushed up
+        {"RAN#", {1, 2, 3}},          // after an operation: X moves up
+    };
+    for (const auto& c : cases) {
         ResetEngine();
-        SetStack(5, 6, 7, 8);
-        bLift = lift;  // off as after 5 ENTER
-        Key("RAN#");
-        EXPECT_GE(Stk[kX], 0.0);
-        EXPECT_LT(Stk[kX], 1.0);
-        const std::array<double, 3> expected =
-            lift ? std::array<double, 3>{5, 6, 7} : std::array<double, 3>{6, 7, 8};
-        EXPECT_EQ((std::array<double, 3>{Stk[kY], Stk[kZ], Stk[kT]}), expected) << lift;
-        EXPECT_TRUE(bLift);
+        SetStack(1, 2, 3, 4);
+        Keys(c.keys);
+        EXPECT_GE(Stk[kX], 0.0) << c.keys;
+        EXPECT_LT(Stk[kX], 1.0) << c.keys;
+        EXPECT_EQ((std::array<double, 3>{Stk[kY], Stk[kZ], Stk[kT]}), c.yzt) << c.keys;
+        EXPECT_TRUE(bLift) << c.keys;
     }
 }
 
 TEST_F(RandomTest, TapeEntries) {
     Global_Variables::bPrint = true;
-    SetStack(0.25, 0, 0, 0);
-    Stk[kX] = 0.25;
-    bEdit = true;
-    editNum = "+.25";
-    Keys("STORAN# RCLRAN# RAN#");
+    Keys(". 2 5 STORAN# RCLRAN# RAN#");
     ASSERT_EQ(host.rows.size(), 4u);
     EXPECT_EQ(host.rows[0], (TapeRow{"", "+0.25"}));
     EXPECT_EQ(host.rows[1], (TapeRow{"[ STO ] [ RAN# ]", ""}));

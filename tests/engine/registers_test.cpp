@@ -24,13 +24,6 @@ void SetStack(double x, double y, double z, double t) {
 
 std::array<double, 4> Stack() { return {Stk[kX], Stk[kY], Stk[kZ], Stk[kT]}; }
 
-void Keyed(double x) {
-    Stk[kX] = x;
-    editNum = "+" + std::to_string(x);
-    bEdit = true;
-    bLift = true;
-}
-
 class RegistersTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -261,31 +254,28 @@ TEST_F(RegistersTest, ArithmeticOperandResolution) {
 TEST_F(RegistersTest, ArithmeticFailuresChangeNothing) {
     const struct {
         const char* name;
-        const char* token;
+        const char* keys;  // the number keyed, then the operation
         double reg, x;
         const char* title;
         const char* message;
     } cases[] = {
-        {"STO÷ by zero", "STO÷:1", 5, 0, "ERROR: 'STO÷' operation", "'STO÷' with stack-X = 0.0"},
-        {"STO÷ by minus zero", "STO÷:1", 5, -0.0, "ERROR: 'STO÷' operation",
-         "'STO÷' with stack-X = 0.0"},
-        {"RCL÷ by a zero register", "RCL÷:1", 0, 5, "ERROR: 'RCL÷' operation",
+        {"STO÷ by zero", "0 STO÷:1", 5, 0, "ERROR: 'STO÷' operation", "'STO÷' with stack-X = 0.0"},
+        {"RCL÷ by a zero register", "5 RCL÷:1", 0, 5, "ERROR: 'RCL÷' operation",
          "'RCL÷'. Register  1 = 0.0"},
-        {"RCL÷ by minus zero in I", "RCL÷:I", -0.0, 5, "ERROR: 'RCL÷' operation",
+        {"RCL÷ by minus zero in I", "5 RCL÷:I", -0.0, 5, "ERROR: 'RCL÷' operation",
          "'RCL÷'. Register  20 = 0.0"},
-        {"STOyˣ zero to zero", "STOyˣ:1", 0, 0, "ERROR: 'STO^' operation", "0.0 Raised to 0.0"},
-        {"RCLyˣ negative to a fraction", "RCLyˣ:1", 0.5, -8, "ERROR: 'RCL^' operation",
+        {"STOyˣ zero to zero", "0 STOyˣ:1", 0, 0, "ERROR: 'STO^' operation", "0.0 Raised to 0.0"},
+        {"RCLyˣ negative to a fraction", "8 CHS RCLyˣ:1", 0.5, -8, "ERROR: 'RCL^' operation",
          "Negative Number Raised to a Non-integer Exponent"},
-        {"RCLyˣ zero to a negative", "RCLyˣ:1", -1, 0, "ERROR: 'RCL^' operation",
+        {"RCLyˣ zero to a negative", "0 RCLyˣ:1", -1, 0, "ERROR: 'RCL^' operation",
          "0.0 Raised to a Negative Exponent"},
     };
     for (const auto& c : cases) {
         SetUp();
         Global_Variables::bPrint = true;
-        const int reg = std::string(c.token).ends_with(":I") ? kRegI : 1;
+        const int reg = std::string(c.keys).ends_with(":I") ? kRegI : 1;
         StoReg[reg] = c.reg;
-        Keyed(c.x);
-        Key(c.token);
+        Keys(c.keys);
         EXPECT_TRUE(Global_Variables::bError) << c.name;
         EXPECT_EQ(Global_Variables::errTitle, c.title) << c.name;
         EXPECT_EQ(Global_Variables::errMsg, c.message) << c.name;
@@ -295,6 +285,15 @@ TEST_F(RegistersTest, ArithmeticFailuresChangeNothing) {
         EXPECT_FALSE(bEdit) << c.name << ": entry ends after a failure too";
         EXPECT_EQ(host.rows.size(), 2u) << c.name << ": keyed number and the operation's entry";
     }
+}
+
+TEST_F(RegistersTest, MinusZeroIsZeroForDivision) {
+    StoReg[1] = 5;
+    SetStack(-0.0, 0, 0, 0);
+    Key("STO÷:1");
+    EXPECT_TRUE(Global_Variables::bError);
+    EXPECT_EQ(Global_Variables::errMsg, "'STO÷' with stack-X = 0.0");
+    EXPECT_EQ(StoReg[1], 5);
 }
 
 TEST_F(RegistersTest, ArithmeticPowerRespectsAnEarlierPendingError) {
@@ -358,15 +357,14 @@ TEST_F(RegistersTest, ArithmeticTapeEntries) {
 }
 
 TEST_F(RegistersTest, KeyedNumberIsPrintedBeforeTheOperation) {
-    for (const char* token : {"STO+:5", "STO:5", "RCL:.5", "CLREG"}) {
+    for (const char* keys : {"2 STO+:5", "2 STO:5", "2 RCL:.5", "2 CLREG", "2 STO+:(i)"}) {
         SetUp();
         Global_Variables::bPrint = true;
-        Keyed(2);
-        Key(token);
-        ASSERT_EQ(host.rows.size(), 2u) << token;
-        EXPECT_EQ(host.rows[0], (TapeRow{"", "+2.00"})) << token;
-        EXPECT_FALSE(bEdit) << token;
-        EXPECT_TRUE(bLift) << token;
+        Keys(keys);
+        ASSERT_EQ(host.rows.size(), 2u) << keys;
+        EXPECT_EQ(host.rows[0], (TapeRow{"", "+2.00"})) << keys;
+        EXPECT_FALSE(bEdit) << keys;
+        EXPECT_TRUE(bLift) << keys;
     }
 }
 

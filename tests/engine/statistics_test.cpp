@@ -25,13 +25,6 @@ void SetStack(double x, double y, double z, double t) {
 std::array<double, 4> Stack() { return {Stk[kX], Stk[kY], Stk[kZ], Stk[kT]}; }
 std::array<double, 6> Sums() { return {StoReg[0], StoReg[1], StoReg[2], StoReg[3], StoReg[4], StoReg[5]}; }
 
-void Keyed(double x) {
-    Stk[kX] = x;
-    editNum = "+" + std::to_string(x);
-    bEdit = true;
-    bLift = true;
-}
-
 // y ENTER x Σ+ for each point: ENTER replaces the marker, so every y counts.
 void Enter(const std::vector<std::pair<double, double>>& points) {
     for (const auto& [x, y] : points) {
@@ -45,7 +38,7 @@ void Enter(const std::vector<std::pair<double, double>>& points) {
 class StatisticsTest : public EngineTest {};
 
 TEST_F(StatisticsTest, SmallDataSet) {
-    Enter({{1, 2}, {2, 3}, {3, 5}, {4, 4}});
+    Keys("2 ENTER 1 Σ+ 3 ENTER 2 Σ+ 5 ENTER 3 Σ+ 4 ENTER 4 Σ+");
     EXPECT_EQ(Sums(), (std::array<double, 6>{4, 10, 30, 14, 54, 39}));
     EXPECT_EQ(Stk[kX], 4);
 
@@ -58,8 +51,7 @@ TEST_F(StatisticsTest, SmallDataSet) {
     Key("L.R.");
     EXPECT_EQ(Stk[kX], 1.5);
     EXPECT_EQ(Stk[kY], 0.8);
-    Stk[kX] = 5;
-    Key("ŷ,r");
+    Keys("5 ŷ,r");
     EXPECT_EQ(Stk[kX], 5.5);
     EXPECT_DOUBLE_EQ(Stk[kY], 0.8);
     EXPECT_EQ(Stk[kLastX], 5);
@@ -88,13 +80,18 @@ TEST_F(StatisticsTest, ResultsAgreeWithTwoPassFormulas) {
 }
 
 TEST_F(StatisticsTest, MarkerSkipsTheYSums) {
-    // 7 ENTER 3 Σ+ 5 Σ+: only a number is keyed between the two, so the marker stands.
-    Enter({{3, 7}});
-    EXPECT_EQ(LastFn, "49");
-    EXPECT_FALSE(bLift);
-    Keyed(5);  // number entry leaves the marker
-    Key("Σ+");
+    // Only a number is keyed between the two Σ+, so the marker stands.
+    Keys("7 ENTER 3 Σ+ 5 Σ+");
     EXPECT_EQ(Sums(), (std::array<double, 6>{2, 8, 34, 7, 49, 21}));
+    EXPECT_EQ(LastFn, "49");
+
+    // Σ− with only the x keyed again skips them too; after the g prefix it does not.
+    ResetEngine();
+    Keys("7 ENTER 3 Σ+ 3 Σ-");
+    EXPECT_EQ(Sums(), (std::array<double, 6>{0, 0, 0, 7, 49, 21}));
+    ResetEngine();
+    Keys("7 ENTER 3 Σ+ 3 g Σ-");
+    EXPECT_EQ(Sums(), (std::array<double, 6>{}));
 }
 
 TEST_F(StatisticsTest, SubtractingAPoint) {
@@ -135,13 +132,12 @@ TEST_F(StatisticsTest, SubtractingFromEmptySumsGoesNegative) {
 }
 
 TEST_F(StatisticsTest, AfterSumTheNextNumberReplacesTheCount) {
-    SetStack(3, 7, 8, 9);
-    Stk[kLastX] = 1;
-    Key("Σ+");
-    EXPECT_EQ(Stack(), (std::array<double, 4>{1, 7, 8, 9}));
+    SetStack(5, 6, 7, 8);
+    Keys("7 ENTER 3 Σ+");
+    EXPECT_EQ(Stack(), (std::array<double, 4>{1, 7, 5, 6}));
     EXPECT_EQ(Stk[kLastX], 3);
-    EXPECT_FALSE(bLift);
-    EXPECT_FALSE(Global_Variables::bError);
+    Key("6");
+    EXPECT_EQ(Stack(), (std::array<double, 4>{6, 7, 5, 6}));
 }
 
 TEST_F(StatisticsTest, ClearSumsZeroesStackAndSumsOnly) {
@@ -149,8 +145,7 @@ TEST_F(StatisticsTest, ClearSumsZeroesStackAndSumsOnly) {
     StoReg.fill(5);
     SetStack(1, 2, 3, 4);
     Stk[kLastX] = 9;
-    Keyed(6);
-    Key("CLΣ");
+    Keys("6 CLΣ");
     EXPECT_EQ(Sums(), (std::array<double, 6>{}));
     EXPECT_EQ(StoReg[6], 5);
     EXPECT_EQ(StoReg[kRegI], 5);
@@ -231,8 +226,8 @@ TEST_F(StatisticsTest, Failures) {
         const auto sums = Sums();
         SetStack(0, 6, 7, 8);
         Stk[kLastX] = 9;
-        Keyed(5);
-        Key(c.token);
+        bLift = false;  // as after ENTER
+        Keys(std::string("5 ") + c.token);
         EXPECT_TRUE(Global_Variables::bError) << c.name;
         EXPECT_EQ(Global_Variables::errTitle, c.title) << c.name;
         EXPECT_EQ(Global_Variables::errMsg, c.message) << c.name;
@@ -325,8 +320,7 @@ TEST_F(StatisticsTest, KeyedNumberIsPrintedFirst) {
         Enter({{1, 2}, {2, 3}, {3, 5}});
         Global_Variables::bPrint = true;
         host.Clear();
-        Keyed(2);
-        Key(token);
+        Keys(std::string("2 ") + token);
         ASSERT_FALSE(host.rows.empty()) << token;
         EXPECT_EQ(host.rows[0], (TapeRow{"", "+2.00"})) << token;
         EXPECT_FALSE(bEdit) << token;
