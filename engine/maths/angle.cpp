@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "engine/display/mask.h"
+#include "engine/display/read_number.h"
 #include "engine/globals/globals.h"
-#include "engine/maths/decimal_round.h"
 #include "engine/maths/helpers.h"
 
 namespace {
@@ -11,6 +12,12 @@ namespace {
 constexpr double pi = Global_Variables::pi;
 // Stands in for the infinite tangent at odd multiples of a right angle.
 constexpr double kTanPole = 9.999999999E99;
+
+// Drops the noise of the last bits: the sine of 30° comes out 0.4999999999999999.
+double Round16(double raw) {
+    return Global_Methods::ReadNumber(Global_Methods::FormatMask(
+        raw, "+0.000000000000000E+00;-0.000000000000000E+00;+0.0"));
+}
 
 double Sign(double t) { return t < 0 ? -1.0 : t == 0 ? 0.0 : 1.0; }
 double SignOf(double x) { return x < 0 ? -1.0 : 1.0; }
@@ -100,7 +107,7 @@ double AngleBrain::angleSIN() const {
         case Multiple::OddRightAngle: raw = Sign(std::sin(value)); break;
         default: raw = std::sin(value); break;
     }
-    return Decimal::RoundSignificant(raw, 16);
+    return Round16(raw);
 }
 
 double AngleBrain::angleCOS() const {
@@ -110,7 +117,7 @@ double AngleBrain::angleCOS() const {
         case Multiple::OddRightAngle: raw = 0; break;
         default: raw = std::cos(value); break;
     }
-    return Decimal::RoundSignificant(raw, 16);
+    return Round16(raw);
 }
 
 double AngleBrain::angleTAN() const {
@@ -120,7 +127,7 @@ double AngleBrain::angleTAN() const {
         case Multiple::OddRightAngle: raw = kTanPole * Sign(std::tan(value)); break;
         default: raw = std::tan(value); break;
     }
-    return Decimal::RoundSignificant(raw, 16);
+    return Round16(raw);
 }
 
 double AngleBrain::angleASIN(double x) {

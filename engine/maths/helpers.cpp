@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
+#include "engine/display/mask.h"
+#include "engine/display/read_number.h"
 #include "engine/globals/globals.h"
-#include "engine/maths/decimal_round.h"
 
 namespace Global_Methods {
 
@@ -29,7 +31,9 @@ double raiseTo(double base, double exponent) {
 double intPart(double x) {
     if (!std::isfinite(x)) return x;
     const double sign = x < 0 ? -1.0 : x > 0 ? 1.0 : 0.0;
-    return std::floor(std::fabs(Decimal::RoundSignificant(x, 11))) * sign;
+    // The mask writes the magnitude, rounded at the 11th significant digit.
+    const double rounded = ReadNumber(FormatMask(x, "#.##########E+00"));
+    return std::floor(std::fabs(rounded)) * sign;
 }
 
 double fracPart(double x) { return x - intPart(x); }
@@ -61,7 +65,11 @@ double hypFn(double x, std::string_view name) {
 }
 
 double roundTo(double x, std::int64_t decimals) {
-    return Decimal::RoundDecimals(x, static_cast<int>(std::clamp<std::int64_t>(decimals, 0, 12)));
+    if (!std::isfinite(x)) return x;
+    const std::string mask =
+        "0." + std::string("000000000000").substr(0, std::clamp<std::int64_t>(decimals, 0, 12));
+    const std::string text = FormatMask(x, mask);
+    return ReadNumber(x < 0 ? "-" + text : text);
 }
 
 double sqRoot(double x) {

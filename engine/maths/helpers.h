@@ -12,8 +12,8 @@ namespace Global_Methods {
 // exponent of zero or less; a flag already set also returns the base.
 double raiseTo(double base, double exponent);
 
-// Integer part, towards zero, of x rounded to 11 significant digits. Infinities and NaN
-// come back unchanged.
+// Integer part, towards zero, of x rounded to 11 significant digits (through the same
+// text as the display). Infinities and NaN come back unchanged.
 double intPart(double x);
 
 // x minus intPart(x), from the unrounded x.
@@ -22,7 +22,8 @@ double fracPart(double x);
 // "SIN", "COS", "TAN", "ASIN", "ACOS" or "ATAN" of x.
 double hypFn(double x, std::string_view name);
 
-// x rounded to `decimals` decimals, at most 12.
+// x rounded to `decimals` decimals, at most 12, halves away from zero as the display
+// rounds them. Infinities and NaN come back unchanged.
 double roundTo(double x, std::int64_t decimals);
 
 double sqRoot(double x);

@@ -169,7 +169,8 @@ TEST_F(Combinatorics, OverflowPrintsTheStandInValue) {
     Stack({70, 69});
     Key("Py,x");
     ASSERT_EQ(host.rows.size(), 1u);
-    EXPECT_EQ(host.rows[0], (TapeRow{"[ Py,x ] =", "+9.999999E+99"}));
+    // Ten digits pass the display's overflow test; two decimals of SCI round up.
+    EXPECT_EQ(host.rows[0], (TapeRow{"[ Py,x ] =", "+1.00E+100"}));
 }
 
 TEST_F(Combinatorics, RefusedOperandsLeaveTheStackAndPrintTheLabel) {

@@ -3,7 +3,6 @@
 #include <limits>
 #include <string>
 
-#include "engine/maths/decimal_round.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -112,33 +111,13 @@ TEST_F(MathsHelpers, RoundToKeepsAtMostTwelveDecimals) {
         {"half away from zero", 2.5, 0, 3},
         {"negative half away from zero", -2.5, 0, -3},
         {"exact half at the last decimal", 0.125, 2, 0.13},
-        {"binary value below the half", 2.675, 2, 2.67},
+        {"halves of the shortest digits", 2.675, 2, 2.68},  // as the display rounds
         {"carry into the integer part", 9.996, 2, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(roundTo(c.x, c.decimals), c.result);
     }
-}
-
-TEST_F(MathsHelpers, SixteenDigitRounding) {
-    struct Case {
-        double x, result;
-    };
-    const Case cases[] = {
-        {1.0000000000000002, 1},
-        {0.49999999999999994, 0.4999999999999999},
-        {6.123233995736766E-17, 6.123233995736766E-17},
-        {-0.9999999999999999, -0.9999999999999999},
-        {9.999999999E99, 9.999999999E99},
-        {0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.x);
-        EXPECT_EQ(Decimal::RoundSignificant(c.x, 16), c.result);
-    }
-    EXPECT_FALSE(std::signbit(Decimal::RoundSignificant(-0.0, 16)));
-    EXPECT_EQ(Decimal::RoundSignificant(-kInf, 16), -kInf);
 }
 
 TEST_F(MathsHelpers, SqRootRefusesNegativeNumbers) {
