@@ -104,6 +104,8 @@ void DrawKey(QPainter& p, int index, const KeyLabels& labels, Highlight h) {
         LabelInk ink{Palette::kGLabel};
         if (h == Highlight::G) ink = {Palette::kGLabelLit, Palette::kGGlow};
         if (h == Highlight::F) ink = {Palette::Dimmed(Palette::kGLabel, c.band)};
+        // The glow stays on the key's front, off its rim.
+        p.setClipPath(front, Qt::IntersectClip);
         DrawLabel(p, MakeLabel(labels.g, kGLabelSize), band, ink);
     }
     p.restore();
