@@ -1,0 +1,69 @@
+#include "engine/program/memory.h"
+
+#include <utility>
+
+#include "engine/display/lines.h"
+#include "engine/globals/globals.h"
+#include "engine/globals/settings.h"
+#include "engine/program/mnemonics.h"
+#include "engine/state/calculator.h"
+
+namespace Calculator {
+
+namespace {
+void SetMemoryFull() { SetError("ERROR: Program Memory Overflow", "Program Memory Full"); }
+}  // namespace
+
+void PrgCodeEntry(const std::string& code) {
+    if (prgLine < 1) {
+        PrgLst[0].clear();
+        prgLine = 0;
+    }
+    bEdit = false;
+    bUndo = false;
+    parVal.clear();
+    LastFn.clear();
+    bLift = true;
+
+    ++prgLine;
+    if (prgLine > kLastLine) {
+        prgLine = kLastLine;
+        SetMemoryFull();
+        return;
+    }
+    if (Settings_Vars::bPrgIns) {
+        // Inserting would push the last line out of memory: refuse rather than lose it.
+        if (!PrgLst[kLastLine].empty()) {
+            --prgLine;
+            SetMemoryFull();
+            return;
+        }
+        for (std::int64_t line = kLastLine; line > prgLine; --line)
+            PrgLst[line] = std::move(PrgLst[line - 1]);
+    }
+    PrgLst[prgLine] = code;
+    DisplayPrg();
+    if (Global_Variables::bPrint) Global_Methods::PrintKey(CodeToKeySeq(code), dspLine);
+}
+
+std::int64_t FetchLabel(std::string_view label) {
+    std::string target = "42|21|";
+    target += label;
+    const std::int64_t start = prgLine < 0 || prgLine >= kLastLine ? 1 : prgLine;
+    for (std::int64_t line = start; line <= kLastLine; ++line)
+        if (PrgLst[line] == target) return line;
+    for (std::int64_t line = 0; line <= start; ++line)
+        if (PrgLst[line] == target) return line;
+    return -1;
+}
+
+std::string LineNumberText(std::int64_t line) {
+    // Magnitude as unsigned: a pointer never nears the int64 range, but no overflow either way.
+    const std::uint64_t magnitude =
+        line < 0 ? 0 - static_cast<std::uint64_t>(line) : static_cast<std::uint64_t>(line);
+    std::string digits = std::to_string(magnitude);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return line < 0 ? "-" + digits : digits;
+}
+
+}  // namespace Calculator
