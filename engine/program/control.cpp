@@ -25,7 +25,7 @@ std::string LabelLetter(const std::string& label) {
 
 // GTO and GSB from the moment the label is known; the keyed number is already printed.
 void JumpToLabel(bool subroutine) {
-    const std::string letter = LabelLetter(parVal);
+    const std::string letter = Global_Variables::bPrint ? LabelLetter(parVal) : std::string();
     const std::int64_t line = FetchLabel(parVal);
     EndOfEditing();
     if (line < 0) {
@@ -68,7 +68,7 @@ void RunLabel(const char* label, const char* letter) {
         prgLine = line;
         Global_Variables::bError = false;
     }
-    PrintResult(std::string("RUN Label [ ") + letter + " ]");
+    if (Global_Variables::bPrint) PrintResult(std::string("RUN Label [ ") + letter + " ]");
 }
 
 }  // namespace
@@ -97,14 +97,15 @@ void Key4332() {
         prgLine = -1;
     }
     EndOfEditing();
-    PrintRow("[ RTN ]->", "Line: " + LineNumberText(prgLine));
+    if (Global_Variables::bPrint)
+        Global_Methods::PrintKey("[ RTN ]->", "Line: " + LineNumberText(prgLine));
 }
 
 void Key4221() {
     PrintPendingEntry();
-    const std::string letter = LabelLetter(parVal);
+    const std::string letter = Global_Variables::bPrint ? LabelLetter(parVal) : std::string();
     EndOfEditing();
-    PrintLabel("[ LBL ] [ " + letter + " ] ");
+    if (Global_Variables::bPrint) Global_Methods::PrintKey("[ LBL ] [ " + letter + " ] ", "");
 }
 
 void Key31() {
@@ -140,7 +141,8 @@ void Key2225() {
         const std::int64_t line = -k;
         if (line <= kLastLine) {
             prgLine = line;
-            PrintRow("[ GTO ] [ I ]→", "Line:" + LineNumberText(line));
+            if (Global_Variables::bPrint)
+                Global_Methods::PrintKey("[ GTO ] [ I ]→", "Line:" + LineNumberText(line));
         } else {
             bPrgRun = false;
             prgLine = 0;
@@ -219,7 +221,7 @@ void Key2248() {
     std::from_chars(parVal.data(), parVal.data() + parVal.size(), line);
     prgLine = line;
     EndOfEditNeutral();
-    PrintResult("[ GTO ] " + LineNumberText(prgLine));
+    if (Global_Variables::bPrint) PrintResult("[ GTO ] " + LineNumberText(prgLine));
 }
 
 namespace {

@@ -16,7 +16,7 @@ namespace {
 
 void Test(bool yes, const char* label) {
     PrintPendingEntry();
-    PrintRow(label, yes ? "YES" : "NO");
+    if (Global_Variables::bPrint) Global_Methods::PrintKey(label, yes ? "YES" : "NO");
     if (!yes) ++prgLine;
     EndOfEditing();
 }
