@@ -1,11 +1,11 @@
 #include "engine/program/tests.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "engine/display/format.h"
+#include "engine/display/mask.h"
+#include "engine/display/read_number.h"
 #include "engine/globals/globals.h"
 #include "engine/program/operation_families.h"
 #include "engine/state/calculator.h"
@@ -43,22 +43,9 @@ double WriteLoopControl(double counter, double limit, double step) {
     return counter - limit / 1000 - step / 100000;
 }
 
-// The mask "+#,###,##0.00000": sign always, digits grouped by threes, five decimals.
-std::string LoopControlText(double value) {
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 5);
-    const std::string plain(buffer, result.ptr);
-    const auto point = plain.find('.');
-    const std::string whole = plain.substr(0, point);
-    std::string text = value < 0 ? "-" : "+";
-    for (std::size_t k = 0; k < whole.size(); ++k) {
-        if (k > 0 && (whole.size() - k) % 3 == 0) text += ',';
-        text += whole[k];
-    }
-    if (point != std::string::npos) text += plain.substr(point);
-    return text;
-}
+// I on the tape: sign always, digits grouped by threes, five decimals.
+constexpr std::string_view kLoopControlMask =
+    "+#,###,###,###,###,##0.00000;-#,###,###,###,###,##0.00000;+#,###,###,###,###,##0.00000";
 
 void CountLoop(bool increment) {
     PrintPendingEntry();
@@ -70,20 +57,13 @@ void CountLoop(bool increment) {
     EndOfEditing();
     if (Global_Variables::bPrint)
         Global_Methods::PrintKey(increment ? "[ ISG ]→ I =" : "[ DSE ]→ I =",
-                                 LoopControlText(StoReg[kRegI]));
+                                 Global_Methods::FormatMask(StoReg[kRegI], kLoopControlMask));
 }
 
-// The operand read as a number (its leading numeric part, 0 when it has none) and
-// truncated toward zero; false when that is no flag number 0..9.
+// The operand read as a number, truncated toward zero; false when that is no flag
+// number 0..9.
 bool FlagNumber(std::string_view operand, int& flag) {
-    while (!operand.empty() && operand.front() == ' ') operand.remove_prefix(1);
-    const bool negative = !operand.empty() && operand.front() == '-';
-    if (!operand.empty() && (operand.front() == '-' || operand.front() == '+')) operand.remove_prefix(1);
-    double value = 0;
-    // from_chars also reads "inf" and "nan": only a decimal number counts here.
-    if (!operand.empty() && ((operand.front() >= '0' && operand.front() <= '9') || operand.front() == '.'))
-        std::from_chars(operand.data(), operand.data() + operand.size(), value);
-    if (negative) value = -value;
+    const double value = Global_Methods::ReadNumber(operand);
     if (!(value > -1 && value < 10)) return false;
     flag = static_cast<int>(value);
     return true;

@@ -141,7 +141,7 @@ TEST_F(ConditionalTest, AFlagNumberIsTheOperandsLeadingNumberTruncated) {
         const char* code;
         int flag;
     } cases[] = {{"43|4|9", 9}, {"43|4|0", 0}, {"43|4|3.7", 3}, {"43|4|2abc", 2},
-                 {"43|4|abc", 0}, {"43|4|inf", 0}, {"43|4|", 0}, {"43|4|-0.5", 0}, {"43|4| 4", 4}};
+                 {"43|4|abc", 0}, {"43|4|", 0}, {"43|4|-0.5", 0}, {"43|4|+4", 4}};
     for (const auto& c : cases) {
         bFlag.fill(false);
         Key(c.code);
@@ -155,7 +155,8 @@ TEST_F(ConditionalTest, AFlagNumberOutsideTheFlagsFailsAndChangesNothing) {
         const char* code;
         const char* title;
     } cases[] = {{"43|4|12", "ERROR: 'SF' Flag"},  {"43|5|10", "ERROR: 'CF' Flag"},
-                 {"43|6|-1", "ERROR: 'FS?' Flag"}, {"43|4|1e1", "ERROR: 'SF' Flag"}};
+                 {"43|6|-1", "ERROR: 'FS?' Flag"}, {"43|4|1e1", "ERROR: 'SF' Flag"},
+                 {"43|4|inf", "ERROR: 'SF' Flag"},  {"43|4|nan", "ERROR: 'SF' Flag"}};
     Global_Variables::bPrint = true;
     for (const auto& c : cases) {
         host.Clear();

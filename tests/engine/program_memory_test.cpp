@@ -2,7 +2,6 @@
 // label lines.
 #include <gtest/gtest.h>
 
-#include "engine/program/mnemonics.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/run_program.h"
 
@@ -117,16 +116,14 @@ TEST_F(ProgramMemoryTest, EntryEndsNumberEntryAndEveryPendingPrefix) {
 
 TEST_F(ProgramMemoryTest, EntryShowsTheNewLineAndPrintsItsMnemonic) {
     prgLine = 4;
-    PrgCodeEntry("42|7|4");
-    const std::string shown = dspLine;
-    prgLine = 5;
-    DisplayPrg();
-    EXPECT_EQ(shown, dspLine);
+    PrgCodeEntry("36");
+    EXPECT_EQ(dspLine, " 005-    36");
     EXPECT_TRUE(host.rows.empty());
 
     Global_Variables::bPrint = true;
-    PrgCodeEntry("44|40|5");
-    EXPECT_EQ(host.rows, (std::vector<TapeRow>{{CodeToKeySeq("44|40|5"), dspLine}}));
+    PrgCodeEntry("42|7|4");
+    EXPECT_EQ(dspLine, " 006-42, 7, 4");
+    EXPECT_EQ(host.rows, (std::vector<TapeRow>{{"[ f ] [ FIX ] 4", " 006-42, 7, 4"}}));
 }
 
 TEST_F(ProgramMemoryTest, EnterProgramKeysTokensAfterTheCurrentLine) {

@@ -193,6 +193,26 @@ TEST_F(ProgramRunTest, AnUnknownCodeStopsTheRun) {
     EXPECT_EQ(bFlag, Flags({1}));
 }
 
+TEST_F(ProgramRunTest, DigitLinesKeyOneNumberUntilALabelEndsIt) {
+    KeyIn("LBL:A 1 2 LBL:0 3 . 5 RTN");
+    Key("A");
+    RunProgram();
+    EXPECT_EQ(Stk[kX], 3.5);
+    EXPECT_EQ(Stk[kY], 12);
+    EXPECT_FALSE(bEdit);
+}
+
+TEST_F(ProgramRunTest, APauseShowsXAsItIsAtThePause) {
+    KeyIn("1 2 PSE 3 RTN");
+    bPrgRun = true;
+    prgLine = 1;
+    while (!bPause) ExecuteCommand();
+    const std::string shown = dspLine;
+    DisplayX();
+    EXPECT_EQ(shown, dspLine);
+    EXPECT_EQ(dspLine.substr(0, 3), "+12");
+}
+
 TEST_F(ProgramRunTest, TheDisplayLineIsRightAfterTheRun) {
     KeyIn("LBL:0 DSE GTO:0 RTN");
     StoReg[kRegI] = 50;
