@@ -32,13 +32,13 @@ inline std::string parVal;
 // The display line. While a program runs in run mode (bPrgRun on, bPrgMode off),
 // EndOfEditing and EndOfEditNeutral do not rebuild it after every step, since nobody
 // sees it until the run pauses or stops: they mark it stale (bDspStale) instead.
-// The rule for readers: whoever shows dspLine while bPrgRun may be on, or right after
-// switching bPrgRun off itself (a key press that stops a run), calls RefreshDspLine()
-// first. Every other moment needs nothing: EndOfEditing after the run flag went off
-// rebuilds the line at once, and PSE and the engine's own ends of a run (R/S, RTN, the
-// end of the program, GTO I past the last line) leave it fresh. Code that writes
-// dspLine itself needs no care either: a rebuild gives the same text, and a line that
-// number entry wrote (bEdit on) is kept.
+// The rule for readers: whoever shows dspLine while bPrgRun may be on, or after
+// switching bPrgRun off itself (the face's key press that stops a run, before its stop
+// tick), calls RefreshDspLine() first. Every other moment needs nothing: EndOfEditing
+// once the run flag is off rebuilds the line at once, and PSE and the engine's own ends
+// of a run (R/S, RTN, the end of the program, GTO I past the last line) leave it fresh.
+// Code that writes dspLine itself needs no care either: a later rebuild gives the text
+// EndOfEditing would have, and a line that number entry wrote (bEdit on) is kept.
 inline std::string dspLine = "0.00";
 inline bool bDspStale = false;
 inline bool bPrgMode = false;
