@@ -78,6 +78,8 @@ void CalcContainer::CreateControls() {
     PSETimer_->setInterval(2000);
     RSTimer_ = new QTimer(this);
     RSTimer_->setInterval(100);
+    connect(PSETimer_, &QTimer::timeout, this, [this] { PSETimer_Action(*PSETimer_); });
+    connect(RSTimer_, &QTimer::timeout, this, [this] { RSTimer_Action(*RSTimer_); });
 
     lblUser_ = NewLabel(this, {90, 295, 160, 50}, "USER");
 }
