@@ -71,6 +71,8 @@ void CalcContainer::CreateControls() {
         auto* key = new KbdKeyMaster(this, i);
         PlaceAtDesign(key, KeyTable()[i].rect);
         key->Code = KeyTable()[i].code;
+        key->onMouseDown = [this](KbdKeyMaster& k, int x, int y) { return Key_MouseDown(k, x, y); };
+        key->onMouseUp = [this](KbdKeyMaster& k, int x, int y) { Key_MouseUp(k, x, y); };
         keys_[i] = key;
     }
 

@@ -84,7 +84,6 @@ private:
     CalcContainer();
     void CreateControls();
     void RepaintPanel();
-    void ShowHeldLine();
     // Key rows, run driver and ON key (face/keys, face/run).
     void DispatchKey(std::int64_t code, const std::string& keyText);
     void StartRunFromRS();
