@@ -70,16 +70,17 @@ void SetError(std::string title, std::string message) {
     Global_Variables::errMsg = std::move(message);
 }
 
-void PrintResult(const std::string& label) {
-    if (Global_Variables::bPrint) Global_Methods::PrintKey(label, Global_Methods::Display(Stk[kX]));
+void PrintResult(std::string_view label) {
+    if (Global_Variables::bPrint)
+        Global_Methods::PrintKey(std::string(label), Global_Methods::Display(Stk[kX]));
 }
 
-void PrintLabel(const std::string& label) {
-    if (Global_Variables::bPrint) Global_Methods::PrintKey(label, "");
+void PrintLabel(std::string_view label) {
+    if (Global_Variables::bPrint) Global_Methods::PrintKey(std::string(label), "");
 }
 
-void PrintRow(const std::string& keys, const std::string& display) {
-    if (Global_Variables::bPrint) Global_Methods::PrintKey(keys, display);
+void PrintRow(std::string_view keys, std::string_view display) {
+    if (Global_Variables::bPrint) Global_Methods::PrintKey(std::string(keys), std::string(display));
 }
 
 }  // namespace Calculator

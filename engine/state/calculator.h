@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/state/random_generator.h"
@@ -58,8 +59,9 @@ inline void SaveLastX() { Stk[kLastX] = Stk[kX]; }
 void SetError(std::string title, std::string message);
 // 4. A tape row with the display text of X, or (PrintLabel) with an empty display text.
 //    Both print only while tape printing is on.
-void PrintResult(const std::string& label);
-void PrintLabel(const std::string& label);
-void PrintRow(const std::string& keys, const std::string& display);
+// Labels are views so that a key operation builds no text while printing is off.
+void PrintResult(std::string_view label);
+void PrintLabel(std::string_view label);
+void PrintRow(std::string_view keys, std::string_view display);
 
 }  // namespace Calculator

@@ -12,7 +12,8 @@ std::uint64_t SplitMix64(std::uint64_t x) {
 }  // namespace
 
 double RandomGenerator::Next() {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(seed_);
+    // -0 is the seed 0: the two read back alike, so they must draw alike.
+    const std::uint64_t bits = seed_ == 0 ? 0 : std::bit_cast<std::uint64_t>(seed_);
     const std::uint64_t mixed = SplitMix64(SplitMix64(bits) ^ 0x5DEECE66Dull);
     // The top 53 bits make a double in [0, 1): never 1.0.
     seed_ = static_cast<double>(mixed >> 11) * 0x1.0p-53;

@@ -2,6 +2,7 @@
 // A host for tests: records every tape row, sound, spoken text and error dialog in the
 // order they happen, and never blocks.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ struct TapeRow {
     std::string display;
     bool operator==(const TapeRow&) const = default;
 };
+
+// Readable tape rows in test failures.
+inline void PrintTo(const TapeRow& row, std::ostream* os) {
+    *os << "{\"" << row.keys << "\", \"" << row.display << "\"}";
+}
 
 struct PlayedSound {
     Sound sound;

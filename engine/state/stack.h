@@ -1,0 +1,13 @@
+#pragma once
+// Stack moves and the prefix keys f and g.
+
+namespace Calculator {
+void Key36();    // ENTER
+void Key33();    // R↓
+void Key34();    // x⇄y
+void Key4333();  // R↑
+void Key4335();  // CLx
+void Key4336();  // LSTx
+void Key42();    // f: sets or cancels the pending prefix
+void Key43();    // g
+}  // namespace Calculator

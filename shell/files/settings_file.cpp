@@ -1,0 +1,149 @@
+#include "shell/files/settings_file.h"
+
+#include <QStringList>
+#include <cstdint>
+#include <string>
+
+#include "engine/globals/globals.h"
+#include "engine/globals/settings.h"
+#include "shell/files/data_folder.h"
+#include "shell/files/json_values.h"
+#include "shell/files/ordered_json.h"
+
+namespace Files {
+
+namespace {
+// Character codes go up to the last Unicode code point; nothing above can be typed.
+constexpr std::int64_t kLastCode = 0x10FFFF;
+constexpr std::int64_t kLastKeyIndex = 38;
+constexpr std::int64_t kSpace = 32;
+
+struct BoolMember {
+    const char* name;
+    bool* property;
+};
+
+// In the order the file lists them.
+const BoolMember kBoolMembers[] = {
+    {"BCLK", &Settings_Vars::bClickSnd},   {"BEFX", &Settings_Vars::bEffSnd},
+    {"FAST", &Settings_Vars::bFast},       {"HIGH", &Settings_Vars::bHilight},
+    {"ONKEY", &Settings_Vars::bOnKeyQuit}, {"PRGIN", &Settings_Vars::bPrgIns},
+    {"SPEAK", &Settings_Vars::bSpeak},     {"TRACE", &Settings_Vars::bTrace},
+};
+
+struct IntMember {
+    const char* name;
+    std::int64_t* property;
+    std::int64_t low, high;
+};
+
+const IntMember kIntMembers[] = {
+    {"VCLK", &Settings_Vars::iClickVol, 0, 100}, {"BRGH", &Settings_Vars::iDspBrth, 0, 9},
+    {"VEFX", &Settings_Vars::iEffVol, 0, 100},   {"DECS", &Settings_Vars::nDecs, 0, 15},
+    {"NDIG", &Settings_Vars::nDigits, 10, 16},
+};
+
+void ReadText(const QJsonObject& object, const char* name, std::string& property) {
+    const QJsonValue value = object.value(QLatin1String(name));
+    if (value.isString()) property = value.toString().toStdString();
+}
+
+void RunChecks() {
+    using namespace Settings_Vars;
+    if (decSep != "." && decSep != ",") decSep = ".";
+    thSep = decSep != "." ? "." : ",";
+    if (fixMode != "ALL" && fixMode != "SCI" && fixMode != "ENG") fixMode = "FIX";
+    for (const IntMember& member : kIntMembers)
+        *member.property =
+            ClampTrunc(static_cast<double>(*member.property), member.low, member.high);
+}
+}  // namespace
+
+void ApplySettingsObject(const QJsonObject& object) {
+    const QJsonValue angle = object.value(QLatin1String("ANGL"));
+    if (angle.isString()) {
+        const QString mode = angle.toString();
+        if (mode == QLatin1String("DEG") || mode == QLatin1String("RAD") ||
+            mode == QLatin1String("GRAD"))
+            Global_Variables::angMode = mode.toStdString();
+    }
+    for (const BoolMember& member : kBoolMembers) {
+        const QJsonValue value = object.value(QLatin1String(member.name));
+        if (value.isBool()) *member.property = value.toBool();
+    }
+    ReadText(object, "DSEP", Settings_Vars::decSep);
+    ReadText(object, "FIXM", Settings_Vars::fixMode);
+    for (const IntMember& member : kIntMembers) {
+        // Clamped as a double first: a huge number must not be converted as it stands.
+        const QJsonValue value = object.value(QLatin1String(member.name));
+        if (value.isDouble())
+            *member.property = ClampTrunc(value.toDouble(), member.low, member.high);
+    }
+    const QJsonValue scale = object.value(QLatin1String("WScale"));
+    if (scale.isDouble()) Global_Variables::scrScale = scale.toDouble();
+    const QJsonValue tape = object.value(QLatin1String("WTape"));
+    if (tape.isBool()) Global_Variables::bWinTape = tape.toBool();
+    const QJsonValue memory = object.value(QLatin1String("WStkFin"));
+    if (memory.isBool()) Global_Variables::bWinMem = memory.toBool();
+
+    RunChecks();
+
+    const QJsonValue shortcuts = object.value(QLatin1String("KEQU"));
+    if (shortcuts.isString()) {
+        if (auto table = ShortcutTableFromText(shortcuts.toString()))
+            Settings_Vars::keyAsciiEquiv = std::move(*table);
+    }
+}
+
+QByteArray SettingsFileText() {
+    OrderedJsonObject object;
+    object.Add(QStringLiteral("ANGL"), QString::fromStdString(Global_Variables::angMode));
+    for (const BoolMember& member : kBoolMembers)
+        object.Add(QLatin1String(member.name), *member.property);
+    object.Add(QStringLiteral("DSEP"), QString::fromStdString(Settings_Vars::decSep));
+    object.Add(QStringLiteral("FIXM"), QString::fromStdString(Settings_Vars::fixMode));
+    for (const IntMember& member : kIntMembers)
+        object.Add(QLatin1String(member.name), static_cast<qint64>(*member.property));
+    object.Add(QStringLiteral("WScale"), NumberToJson(Global_Variables::scrScale));
+    object.Add(QStringLiteral("WTape"), Global_Variables::bWinTape);
+    object.Add(QStringLiteral("WStkFin"), Global_Variables::bWinMem);
+    object.Add(QStringLiteral("KEQU"), ShortcutTableText(Settings_Vars::keyAsciiEquiv));
+    return object.Text();
+}
+
+QString ShortcutTableText(const ShortcutTable& table) {
+    QStringList pieces;
+    pieces.reserve(static_cast<qsizetype>(table.Count()));
+    for (const auto& [code, index] : table.Pairs())
+        pieces << QStringLiteral("%1=%2").arg(code).arg(index);
+    return pieces.join(QStringLiteral("//"));
+}
+
+std::optional<ShortcutTable> ShortcutTableFromText(const QString& text) {
+    ShortcutTable table;
+    if (text.isEmpty()) return table;
+    for (const QString& piece : text.split(QStringLiteral("//"))) {
+        const QStringList fields = piece.split(u'=');
+        const auto code = WholeInRange(LeadingNumber(fields[0]), 1, kLastCode);
+        const auto index =
+            WholeInRange(LeadingNumber(fields.size() > 1 ? QStringView(fields[1]) : QStringView()),
+                         0, kLastKeyIndex);
+        if (!code || !index || *code == kSpace) continue;
+        table.Set(*code, *index);
+    }
+    if (table.Count() == 0) return std::nullopt;
+    return table;
+}
+
+LoadOutcome LoadSettingsFile() {
+    return LoadDataFile(kSettingsFileName, QStringLiteral("The factory settings are used."),
+                        ApplySettingsObject);
+}
+
+std::optional<QString> SaveSettingsFile() {
+    // The text is built before the file is touched.
+    if (WriteWholeFile(DataFilePath(kSettingsFileName), SettingsFileText())) return std::nullopt;
+    return kSettingsSaveError;
+}
+
+}  // namespace Files
