@@ -1,5 +1,7 @@
 // One program step: the ends of a program, the tape row, the dispatch of a code to its
 // operation and the pointer afterwards.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/engine_fixture.h"
@@ -135,6 +137,52 @@ TEST_F(InterpreterTest, EachCodeReachesItsOperationOrNone) {
         const bool pushed = !GsbRtn.empty();
         EXPECT_EQ(pushed, c.after == 30 && c.code[0] == '3') << c.code;
     }
+}
+
+// Runs a code as line 10 and tells whether the interpreter found an operation for it.
+bool HasOperation(const std::string& code) {
+    ResetEngine();
+    PrgLst[10] = code;
+    prgLine = 10;
+    ExecuteCommand();
+    return Global_Variables::errTitle != "ERROR: Unknown Instruction";
+}
+
+TEST_F(InterpreterTest, KeyCodesHaveAnOperationExactlyWhenTheyAreProgramSteps) {
+    const struct {
+        const char* prefix;  // "" for one-field codes
+        std::vector<int> steps;
+    } cases[] = {
+        {"", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+              15, 16, 20, 23, 24, 25, 26, 30, 31, 33, 34, 36, 40, 48, 49}},
+        {"42|", {0, 1, 2, 3, 4, 5, 6, 10, 16, 20, 23, 24, 25, 26, 30, 31, 32, 34, 36, 40, 44, 48, 49}},
+        {"43|", {0,  1,  2,  3,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 20,
+                 23, 24, 25, 26, 30, 32, 33, 34, 35, 36, 40, 44, 48, 49}},
+        {"44|", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 24, 25, 36}},
+        {"45|", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 24, 25, 36, 49}},
+    };
+    for (const auto& c : cases) {
+        for (int key = 0; key <= 49; ++key) {
+            const std::string code = c.prefix + std::to_string(key);
+            const bool step = std::find(c.steps.begin(), c.steps.end(), key) != c.steps.end();
+            EXPECT_EQ(HasOperation(code), step) << code;
+        }
+    }
+    // GTO and GSB take any operand; their own operation reports a missing label.
+    for (const char* code : {"22|5", "22|25", "22|49", "32|5", "32|25", "32|0"})
+        EXPECT_TRUE(HasOperation(code)) << code;
+    // Fields are texts: a leading zero makes another code.
+    for (const char* code : {"07", "42|07", "44|05", "045|3"}) EXPECT_FALSE(HasOperation(code)) << code;
+}
+
+TEST_F(InterpreterTest, ThreeFieldCodesHaveAnOperationForTheirPrefixAndKey) {
+    const char* steps[] = {"42|7|4",  "42|8|2",  "42|9|0",  "42|21|11", "42|22|23", "43|4|1",
+                           "43|5|1",  "43|6|1",  "43|22|24", "44|10|1", "44|14|1",  "44|20|1",
+                           "44|30|1", "44|40|1", "44|48|1", "45|10|1",  "45|14|1",  "45|20|1",
+                           "45|30|1", "45|40|1", "45|48|1", "43|4|3|9"};
+    for (const char* code : steps) EXPECT_TRUE(HasOperation(code)) << code;
+    const char* others[] = {"42|5|1", "42|10|1", "43|7|1", "43|21|1", "44|5|1", "44|11|1", "45|25|1"};
+    for (const char* code : others) EXPECT_FALSE(HasOperation(code)) << code;
 }
 
 TEST_F(InterpreterTest, ACodeWithoutOperationReplacesTheTextsOfAnEarlierError) {

@@ -78,6 +78,17 @@ TEST_F(ProgramRunTest, AnIsgLoopCountsUpPastItsLimit) {
     EXPECT_FALSE(Global_Variables::bError);
 }
 
+TEST_F(ProgramRunTest, AnIsgLoopSumsItsCounter) {
+    // I = 1.01: counter 1, limit 10; X sums 1 + 2 + ... + 10.
+    KeyIn("LBL:A 1 . 0 1 STO:I 0 LBL:0 RCL:I INT + ISG GTO:0 RTN");
+    Key("A");
+    const RunResult run = RunProgram();
+    EXPECT_FALSE(Global_Variables::bError);
+    EXPECT_EQ(Stk[kX], 55);
+    EXPECT_NEAR(StoReg[kRegI], 11.01001, 1e-9);
+    EXPECT_EQ(run.lines, 7 + 10 * 6) << "seven lines to set up, six a turn (the last ends on RTN)";
+}
+
 TEST_F(ProgramRunTest, NestedSubroutinesReturnInReverseOrder) {
     KeyIn("LBL:A GSB:1 SF:9 RTN LBL:1 GSB:2 SF:1 RTN LBL:2 SF:2 RTN");
     Global_Variables::bPrint = true;
