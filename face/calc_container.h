@@ -1,0 +1,90 @@
+#pragma once
+// The calculator face: the display area (frame, seven-segment display, annunciators) over
+// the keyboard (panel and 39 key controls), and the two timers that drive program runs.
+// One pane per run, laid out in design units (2400 x 1400) and shown at scrScale.
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "face/controls/canvas.h"
+#include "face/controls/cust_lbl.h"
+#include "face/controls/kbd_key_master.h"
+#include "face/key_table.h"
+
+class QPainter;
+class QTimer;
+
+class CalcContainer : public QWidget {
+    Q_OBJECT
+
+public:
+    // Creates the pane on the first call; every later call returns the same pane.
+    static CalcContainer* getInstance();
+    inline static CalcContainer* CalcObj = nullptr;
+
+    ~CalcContainer() override;
+
+    std::int64_t oW = 2400;
+    std::int64_t oH = 1400;
+
+    // Controls, created once and never replaced.
+    Canvas* backFrame() const { return backFrame_; }
+    custLBL* lblSequence() const { return lblSequence_; }
+    custLBL* lblPrgm() const { return lblPrgm_; }
+    custLBL* lblG() const { return lblG_; }
+    custLBL* lblF() const { return lblF_; }
+    custLBL* lblAngle() const { return lblAngle_; }
+    imgCanvas* Display() const { return Display_; }
+    imgCanvas* kbdNormal() const { return kbdNormal_; }
+    // nullptr for an index outside 0..38.
+    KbdKeyMaster* Key(std::int64_t index) const;
+    QTimer* PSETimer() const { return PSETimer_; }
+    QTimer* RSTimer() const { return RSTimer_; }
+    custLBL* lblUser() const { return lblUser_; }
+
+    // Handlers of the controls' events.
+    void backFrame_Paint(Canvas& canvas, QPainter& g);
+    void Display_Paint(imgCanvas& canvas, QPainter& g);
+    void Display_MouseEnter(imgCanvas& canvas);
+    void Display_MouseExit(imgCanvas& canvas);
+    void kbdNormal_Paint(imgCanvas& canvas, QPainter& g);
+    // Runs when the pane is embedded in a window.
+    void Event_Open();
+
+    // Places every control at its design rectangle times scrScale.
+    void UpdateLayout();
+    // Renders a display text into the digit strip and repaints the display.
+    void DspNumber(const std::string& text);
+    // Brings colour, annunciators, digits and the memory view in line with the state.
+    void UpdateDisplay();
+
+    // The digit strip the display shows; null before the first render.
+    const QImage& DigitStrip() const { return dspPic; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    CalcContainer();
+    void CreateControls();
+    custLBL* NewLabel(QWidget* parent, const DesignRect& rect, const char* text);
+
+    QImage dspPic;
+
+    Canvas* backFrame_ = nullptr;
+    custLBL* lblSequence_ = nullptr;
+    custLBL* lblPrgm_ = nullptr;
+    custLBL* lblG_ = nullptr;
+    custLBL* lblF_ = nullptr;
+    custLBL* lblAngle_ = nullptr;
+    imgCanvas* Display_ = nullptr;
+    imgCanvas* kbdNormal_ = nullptr;
+    std::array<KbdKeyMaster*, kKeyCount> keys_{};
+    QTimer* PSETimer_ = nullptr;
+    QTimer* RSTimer_ = nullptr;
+    custLBL* lblUser_ = nullptr;
+};

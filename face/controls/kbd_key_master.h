@@ -1,0 +1,32 @@
+#pragma once
+// One calculator key control: its key code, design rectangle and pressed state. Mouse
+// presses and releases go to the handlers the pane attaches.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class KbdKeyMaster : public QWidget {
+    Q_OBJECT
+
+public:
+    KbdKeyMaster(QWidget* parent, std::int64_t index);
+
+    std::int64_t Index() const { return index_; }
+
+    std::int64_t oX = 0, oY = 0, oW = 0, oH = 0;
+    std::int64_t Code = 0;
+    bool down = false;
+
+    // Returns whether the key takes the press (and then receives its release).
+    std::function<bool(KbdKeyMaster&, int x, int y)> onMouseDown;
+    std::function<void(KbdKeyMaster&, int x, int y)> onMouseUp;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::int64_t index_;
+};

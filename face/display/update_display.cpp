@@ -1,0 +1,33 @@
+// The display refresh: colour, off state, annunciators, digits and the memory view.
+#include "engine/globals/globals.h"
+#include "engine/globals/settings.h"
+#include "engine/state/calculator.h"
+#include "face/calc_container.h"
+#include "face/display/display_colour.h"
+#include "face/panes.h"
+
+void CalcContainer::UpdateDisplay() {
+    if (Global_Variables::bOFF) {
+        for (QWidget* w : std::initializer_list<QWidget*>{lblUser_, lblF_, lblG_, lblAngle_,
+                                                          lblSequence_, lblPrgm_, Display_})
+            w->hide();
+        Global_Variables::colorDsp = kOffDisplayColour;
+        backFrame_->update();
+        return;
+    }
+
+    Global_Variables::colorDsp = DisplayColour(Settings_Vars::iDspBrth);
+    backFrame_->update();
+    Display_->show();
+    lblAngle_->show();
+    lblSequence_->show();
+    lblUser_->setVisible(Calculator::bUser);
+    lblF_->setVisible(Calculator::LastFn == "42");
+    lblG_->setVisible(Calculator::LastFn == "43");
+    lblAngle_->setText(QString::fromStdString(Global_Variables::angMode));
+    lblSequence_->setText(QString::fromStdString(Calculator::lblSeq));
+    lblPrgm_->setVisible(Calculator::bPrgMode);
+    // A running program keeps what the run driver drew.
+    if (!Calculator::bPrgRun) DspNumber(Calculator::dspLine);
+    if (Global_Variables::bWinMem && Global_Variables::objMem) Global_Variables::objMem->UpdValues();
+}

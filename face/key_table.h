@@ -1,0 +1,30 @@
+#pragma once
+// Where the 39 calculator keys sit on the face, in design units (the face is 2400 x 1400).
+// Plain C++: the picture generator draws the keyboard from the same table.
+
+#include <array>
+
+struct DesignRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+    bool operator==(const DesignRect&) const = default;
+};
+
+struct KeyPlace {
+    int code;    // key code
+    int row;     // 1 (top) to 4
+    int column;  // 1 (left) to 10
+    DesignRect rect;
+};
+
+inline constexpr int kKeyCount = 39;
+inline constexpr DesignRect kFaceRect{0, 0, 2400, 1400};
+inline constexpr DesignRect kDisplayArea{0, 0, 2400, 440};
+inline constexpr DesignRect kKeyboardArea{0, 440, 2400, 960};
+
+// Indexed by key index 0..38.
+const std::array<KeyPlace, kKeyCount>& KeyTable();
+
+// The ENTER key is the only one that spans two rows.
+inline constexpr int kEnterIndex = 30;

@@ -1,0 +1,20 @@
+#include "face/keyboard/keyboard_picture.h"
+
+#include "face/pictures/pictures.h"
+
+QPixmap PictureOf(KeyboardPicture picture) {
+    switch (picture) {
+        case KeyboardPicture::KxNxN: return Pictures::KxNxN();
+        case KeyboardPicture::KxUxN: return Pictures::KxUxN();
+        case KeyboardPicture::KxNxF: return Pictures::KxNxF();
+        case KeyboardPicture::KxUxF: return Pictures::KxUxF();
+        case KeyboardPicture::KxNxG: return Pictures::KxNxG();
+        case KeyboardPicture::KxUxG: return Pictures::KxUxG();
+    }
+    return {};
+}
+
+KeyboardPicture PanelPictureFor(const std::string& lastFn, bool user, bool highlight) {
+    if (highlight && lastFn == "42") return user ? KeyboardPicture::KxUxF : KeyboardPicture::KxNxF;
+    return user ? KeyboardPicture::KxUxN : KeyboardPicture::KxNxN;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The six pictures of the keyboard area: normal or USER mode, with no prefix, f or g
+// highlighted.
+
+#include <QPixmap>
+
+#include <string>
+
+enum class KeyboardPicture { KxNxN, KxUxN, KxNxF, KxUxF, KxNxG, KxUxG };
+
+QPixmap PictureOf(KeyboardPicture picture);
+
+// The panel never shows the g picture: while g is pending only the keys switch.
+KeyboardPicture PanelPictureFor(const std::string& lastFn, bool user, bool highlight);

@@ -1,0 +1,19 @@
+// The keyboard panel: the whole keyboard picture of the current state.
+#include <QPainter>
+
+#include "engine/globals/settings.h"
+#include "engine/state/calculator.h"
+#include "face/calc_container.h"
+#include "face/keyboard/keyboard_picture.h"
+#include "face/pictures/scaled_picture.h"
+
+void CalcContainer::kbdNormal_Paint(imgCanvas& canvas, QPainter& g) {
+    const QRect all(0, 0, canvas.width(), canvas.height());
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.fillRect(all, Qt::transparent);
+    g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QPixmap picture = PictureOf(
+        PanelPictureFor(Calculator::LastFn, Calculator::bUser, Settings_Vars::bHilight));
+    if (!picture.isNull()) g.drawPixmap(all.topLeft(), ScaledPicture(picture, picture.rect(), all.size()));
+    for (KbdKeyMaster* key : keys_) key->update();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The pictures the program ships beside its executable: each is one PNG file named after
+// its accessor. Plain C++, shared by the picture generator and its tests.
+
+#include <array>
+#include <string_view>
+
+struct PictureFile {
+    std::string_view name;  // accessor name; the file is name + ".png"
+    int width;
+    int height;
+};
+
+inline constexpr std::array<PictureFile, 31> kPictureFiles = {{
+    {"d00", 80, 120},     {"d01", 80, 120},     {"d02", 80, 120},     {"d03", 80, 120},
+    {"d04", 80, 120},     {"d05", 80, 120},     {"d06", 80, 120},     {"d07", 80, 120},
+    {"d08", 80, 120},     {"d09", 80, 120},     {"dminus", 80, 120},  {"cE", 80, 120},
+    {"ciu", 80, 120},     {"cnu", 80, 120},     {"cod", 80, 120},     {"cP", 80, 120},
+    {"crd", 80, 120},     {"cru", 80, 120},     {"cuu", 80, 120},     {"cBlank", 80, 120},
+    {"dpoint", 20, 36},   {"dcoma", 20, 36},    {"DspFrm", 2400, 440}, {"KxNxN", 2400, 960},
+    {"KxUxN", 2400, 960}, {"KxNxF", 2400, 960}, {"KxUxF", 2400, 960}, {"KxNxG", 2400, 960},
+    {"KxUxG", 2400, 960}, {"buBlack", 60, 60},  {"buGreen", 60, 60},
+}};

@@ -1,0 +1,59 @@
+// Draws the face's pictures as PNG files: the seven-segment glyphs, the display frame,
+// the six keyboard pictures and the two tool-button faces.
+// Usage: make_pictures <output folder>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "resources/pictures/display_frame_art.h"
+#include "resources/pictures/keyboard_art.h"
+#include "resources/pictures/palette.h"
+#include "resources/pictures/seven_segment.h"
+#include "resources/pictures/tool_button_art.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_pictures <output folder>\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+
+    const std::vector<std::pair<const char*, const char*>> glyphs = {
+        {"d00", "abcdef"}, {"d01", "bc"},     {"d02", "abdeg"},  {"d03", "abcdg"},
+        {"d04", "bcfg"},   {"d05", "acdfg"},  {"d06", "acdefg"}, {"d07", "abc"},
+        {"d08", "abcdefg"}, {"d09", "abcdfg"}, {"dminus", "g"},  {"cE", "adefg"},
+        {"ciu", "ef"},     {"cnu", "abcef"},  {"cod", "cdeg"},   {"cP", "abefg"},
+        {"crd", "eg"},     {"cru", "aef"},    {"cuu", "bcdef"},  {"cBlank", ""},
+    };
+    std::vector<std::pair<std::string, QImage>> pictures;
+    for (const auto& [name, segments] : glyphs) pictures.emplace_back(name, SegmentGlyph(segments));
+    pictures.emplace_back("dpoint", PointGlyph(false));
+    pictures.emplace_back("dcoma", PointGlyph(true));
+    pictures.emplace_back("DspFrm", DisplayFrameArt());
+    for (const bool user : {false, true}) {
+        const std::string mode = user ? "U" : "N";
+        for (const auto& [letter, highlight] :
+             {std::pair{"N", Highlight::None}, {"F", Highlight::F}, {"G", Highlight::G}})
+            pictures.emplace_back("Kx" + mode + "x" + letter, KeyboardArt(user, highlight));
+    }
+    pictures.emplace_back("buBlack", ToolButtonArt(QColor(70, 70, 70), QColor(14, 14, 14)));
+    pictures.emplace_back("buGreen", ToolButtonArt(QColor(90, 200, 100), QColor(24, 110, 40)));
+
+    int failures = 0;
+    for (const auto& [name, image] : pictures) {
+        const QString path = out.filePath(QString::fromStdString(name) + ".png");
+        if (!image.save(path, "PNG")) {
+            std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
