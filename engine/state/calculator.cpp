@@ -30,6 +30,21 @@ void EndOfEditNeutral() {
     bUndo = false;
     parVal.clear();
     ClearLastFn();
+    if (bPrgMode) {
+        bDspStale = false;
+        DisplayPrg();
+    } else if (bPrgRun) {
+        bDspStale = true;
+    } else {
+        bDspStale = false;
+        DisplayX();
+    }
+}
+
+void RefreshDspLine() {
+    if (!bDspStale) return;
+    bDspStale = false;
+    if (bEdit) return;
     if (bPrgMode)
         DisplayPrg();
     else

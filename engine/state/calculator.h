@@ -30,7 +30,18 @@ inline bool bLift = false;
 inline std::string LastFn;
 inline std::string lblSeq;
 inline std::string parVal;
+// The display line. While a program runs in run mode (bPrgRun on, bPrgMode off),
+// EndOfEditing and EndOfEditNeutral do not rebuild it after every step, since nobody
+// sees it until the run pauses or stops: they mark it stale (bDspStale) instead.
+// The rule for readers: whoever shows dspLine while bPrgRun may be on, or after
+// switching bPrgRun off itself (the face's key press that stops a run, before its stop
+// tick), calls RefreshDspLine() first. Every other moment needs nothing: EndOfEditing
+// once the run flag is off rebuilds the line at once, and PSE and the engine's own ends
+// of a run (R/S, RTN, the end of the program, GTO I past the last line) leave it fresh.
+// Code that writes dspLine itself needs no care either: a later rebuild gives the text
+// EndOfEditing would have, and a line that number entry wrote (bEdit on) is kept.
 inline std::string dspLine = "0.00";
+inline bool bDspStale = false;
 inline bool bPrgMode = false;
 inline bool bPrgRun = false;
 inline bool bPause = false;
@@ -46,6 +57,8 @@ void DropStack();
 void EndOfEditing();
 void EndOfEditNeutral();
 void InitMemory();
+// Rebuilds a stale display line as EndOfEditing would have.
+void RefreshDspLine();
 
 // Empties the pending prefix unless it holds the Σ+ marker "49".
 void ClearLastFn();

@@ -1,0 +1,174 @@
+// Program memory: keying lines in (insert and overwrite mode, full memory) and finding
+// label lines.
+#include <gtest/gtest.h>
+
+#include "tests/support/engine_fixture.h"
+#include "tests/support/run_program.h"
+
+using namespace Calculator;
+
+namespace {
+
+class ProgramMemoryTest : public EngineTest {
+protected:
+    // Lines 1..count hold "1", "2", ... so moves are easy to follow.
+    void FillLines(int count) {
+        for (int line = 1; line <= count; ++line) PrgLst[line] = std::to_string(line);
+    }
+    void ExpectMemoryFull() {
+        EXPECT_TRUE(Global_Variables::bError);
+        EXPECT_EQ(Global_Variables::errTitle, "ERROR: Program Memory Overflow");
+        EXPECT_EQ(Global_Variables::errMsg, "Program Memory Full");
+    }
+};
+
+TEST_F(ProgramMemoryTest, EntryFromTheTopStoresLineOneAndEmptiesLineZero) {
+    for (std::int64_t pointer : {-1, 0}) {
+        ResetEngine();
+        FillLines(3);
+        PrgLst[0] = "stray";
+        prgLine = pointer;
+        PrgCodeEntry("36");
+        EXPECT_EQ(prgLine, 1) << pointer;
+        EXPECT_EQ(PrgLst[0], "");
+        EXPECT_EQ(PrgLst[1], "36");
+        EXPECT_EQ(PrgLst[2], "1") << "insert mode moves the lines down";
+        EXPECT_EQ(PrgLst[4], "3");
+    }
+}
+
+TEST_F(ProgramMemoryTest, InsertMovesTheFollowingLinesDownAndOverwriteReplacesOneLine) {
+    FillLines(8);
+    prgLine = 4;
+    PrgCodeEntry("40");
+    EXPECT_EQ(prgLine, 5);
+    const std::vector<std::string> inserted = {"", "1", "2", "3", "4", "40", "5", "6", "7", "8", ""};
+    for (std::size_t line = 0; line < inserted.size(); ++line)
+        EXPECT_EQ(PrgLst[line], inserted[line]) << "line " << line;
+
+    Settings_Vars::bPrgIns = false;
+    prgLine = 1;
+    PrgCodeEntry("30");
+    EXPECT_EQ(prgLine, 2);
+    EXPECT_EQ(PrgLst[1], "1");
+    EXPECT_EQ(PrgLst[2], "30");
+    EXPECT_EQ(PrgLst[3], "3");
+    EXPECT_EQ(PrgLst[9], "8") << "the lines below keep their places";
+}
+
+TEST_F(ProgramMemoryTest, TheLastLineTakesAnEntryAndTheNextOneOverflows) {
+    for (bool insert : {true, false}) {
+        ResetEngine();
+        Settings_Vars::bPrgIns = insert;
+        prgLine = 998;
+        PrgCodeEntry("36");
+        EXPECT_EQ(PrgLst[999], "36");
+        EXPECT_EQ(prgLine, 999);
+        EXPECT_FALSE(Global_Variables::bError);
+
+        const std::string shown = dspLine;
+        Global_Variables::bPrint = true;
+        bEdit = true;
+        PrgCodeEntry("40");
+        ExpectMemoryFull();
+        EXPECT_EQ(prgLine, 999);
+        EXPECT_EQ(PrgLst[999], "36");
+        EXPECT_EQ(dspLine, shown);
+        EXPECT_TRUE(host.rows.empty());
+        EXPECT_FALSE(bEdit) << "the entry ends even when nothing is stored";
+    }
+}
+
+TEST_F(ProgramMemoryTest, InsertIntoFullMemoryRefusesInsteadOfLosingTheLastLine) {
+    FillLines(999);
+    for (std::int64_t pointer : {5, 998}) {
+        Global_Variables::bError = false;
+        prgLine = pointer;
+        PrgCodeEntry("36");
+        ExpectMemoryFull();
+        EXPECT_EQ(prgLine, pointer);
+        for (int line = 1; line <= 999; ++line) ASSERT_EQ(PrgLst[line], std::to_string(line));
+    }
+    // Overwriting needs no room.
+    Global_Variables::bError = false;
+    Settings_Vars::bPrgIns = false;
+    prgLine = 998;
+    PrgCodeEntry("36");
+    EXPECT_FALSE(Global_Variables::bError);
+    EXPECT_EQ(PrgLst[999], "36");
+}
+
+TEST_F(ProgramMemoryTest, EntryEndsNumberEntryAndEveryPendingPrefix) {
+    for (const char* pending : {"49", "42", "44|10"}) {
+        bEdit = true;
+        bUndo = true;
+        bLift = false;
+        parVal = "5";
+        LastFn = pending;
+        PrgCodeEntry("36");
+        EXPECT_FALSE(bEdit);
+        EXPECT_FALSE(bUndo);
+        EXPECT_TRUE(bLift);
+        EXPECT_EQ(parVal, "");
+        EXPECT_EQ(LastFn, "") << pending;
+    }
+}
+
+TEST_F(ProgramMemoryTest, EntryShowsTheNewLineAndPrintsItsMnemonic) {
+    prgLine = 4;
+    PrgCodeEntry("36");
+    EXPECT_EQ(dspLine, " 005-    36");
+    EXPECT_TRUE(host.rows.empty());
+
+    Global_Variables::bPrint = true;
+    PrgCodeEntry("42|7|4");
+    EXPECT_EQ(dspLine, " 006-42, 7, 4");
+    EXPECT_EQ(host.rows, (std::vector<TapeRow>{{"[ f ] [ FIX ] 4", " 006-42, 7, 4"}}));
+}
+
+TEST_F(ProgramMemoryTest, EnterProgramKeysTokensAfterTheCurrentLine) {
+    EnterProgram("LBL:A ISG GTO:A RTN");
+    EXPECT_EQ(prgLine, 4);
+    EXPECT_EQ(PrgLst[1], "42|21|11");
+    EXPECT_EQ(PrgLst[2], "42|6");
+    EXPECT_EQ(PrgLst[3], "22|11");
+    EXPECT_EQ(PrgLst[4], "43|32");
+}
+
+TEST_F(ProgramMemoryTest, FetchLabelSearchesFromTheCurrentLineAndWraps) {
+    const struct {
+        const char* name;
+        std::vector<std::int64_t> labelLines;
+        std::int64_t pointer;
+        std::int64_t found;
+    } cases[] = {
+        {"next label after the pointer", {3, 40}, 10, 40},
+        {"wraps to the top", {3, 40}, 50, 3},
+        {"label on the current line", {3, 40}, 40, 40},
+        {"no label", {}, 10, -1},
+        {"pointer 999 searches from line 1", {2, 999}, 999, 2},
+        {"pointer past the end searches from line 1", {2, 999}, 1000, 2},
+        {"pointer -1 searches from line 1", {2, 999}, -1, 2},
+        {"pointer 0 searches from line 0", {2, 999}, 0, 2},
+        {"label on the last line", {999}, 500, 999},
+    };
+    for (const auto& c : cases) {
+        ResetEngine();
+        for (std::int64_t line : c.labelLines) PrgLst[line] = "42|21|7";
+        PrgLst[20] = "42|21|17";  // another label whose text begins alike
+        PrgLst[21] = "22|7";
+        prgLine = c.pointer;
+        EXPECT_EQ(FetchLabel("7"), c.found) << c.name;
+        EXPECT_EQ(prgLine, c.pointer) << c.name;
+    }
+}
+
+TEST_F(ProgramMemoryTest, LineNumbersHaveThreeDigitsAndASign) {
+    EXPECT_EQ(LineNumberText(0), "000");
+    EXPECT_EQ(LineNumberText(7), "007");
+    EXPECT_EQ(LineNumberText(999), "999");
+    EXPECT_EQ(LineNumberText(1000), "1000");
+    EXPECT_EQ(LineNumberText(-1), "-001");
+}
+
+}  // namespace
