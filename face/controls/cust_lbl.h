@@ -18,4 +18,8 @@ public:
     // The size the text is drawn at, in pixels; fractions are kept.
     void SetTextSize(double pixels);
     double TextSize() const;
+
+protected:
+    // A text wider than the label is drawn narrower rather than cut off.
+    void paintEvent(QPaintEvent* event) override;
 };

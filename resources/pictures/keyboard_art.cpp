@@ -12,8 +12,8 @@
 namespace {
 
 constexpr double kTop = 440;  // face y of the picture's first row
-constexpr double kFLabelSize = 40, kClearLabelSize = 34, kGLabelSize = 32;
-constexpr double kFrontHeight = 43;  // the key's front, below its top
+constexpr double kFLabelSize = 44, kClearLabelSize = 36, kGLabelSize = 40;
+constexpr double kFrontHeight = 50;  // the key's front, below its top
 
 QRectF PictureRect(const DesignRect& r) {
     return QRectF(r.left, r.top - kTop, r.width, r.height);
@@ -131,7 +131,7 @@ void DrawClearBracket(QPainter& p, Highlight h) {
     const QRectF last = PictureRect(KeyTable()[kLastClearKey].rect);
     const double y = first.top() - 56, left = first.left() + 24, right = last.right() - 24;
     const LabelInk ink = FInk(h);
-    const LabelPath word = MakeLabel("CLEAR", 28);
+    const LabelPath word = MakeLabel("CLEAR", 30);
     const double half = word.path.boundingRect().width() / 2 + 14;
     const double mid = (left + right) / 2;
 

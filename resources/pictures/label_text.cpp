@@ -22,7 +22,7 @@ enum class Run { Plain, Raised, Lowered, Barred };
 
 LabelPath MakeLabel(const QString& markup, double pixelSize) {
     const QFont full = LabelFont(pixelSize);
-    const QFont small = LabelFont(pixelSize * 0.68);
+    const QFont small = LabelFont(pixelSize * 0.72);
     const QFontMetricsF fullMetrics(full), smallMetrics(small);
     QPainterPath path;
     double x = 0;

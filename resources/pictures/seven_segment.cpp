@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kThick = 13, kGap = 2.5;
+constexpr double kThick = 15, kGap = 2.5;
 constexpr double kLeft = 12, kRight = 68, kTopY = 12, kMidY = 60, kBottomY = 108;
 // A slight forward lean, pivoting on the middle row.
 constexpr double kLean = 0.07;

@@ -72,6 +72,40 @@ TEST_F(UpdateDisplayTest, AngleAndSequenceTextsAreShownAsTheyStand) {
     }
 }
 
+// Ink columns and rows of a label drawn over a clear ground.
+QRect InkOf(const QImage& img) {
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 60) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QRect SequenceInk(CalcContainer& pane, const char* text) {
+    Calculator::lblSeq = text;
+    pane.UpdateDisplay();
+    QImage img(pane.lblSequence()->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    pane.lblSequence()->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    return InkOf(img);
+}
+
+// Narrowed to the label's width, and low enough that the underscore is not cut off.
+TEST_F(UpdateDisplayTest, LongSequenceTextsAreDrawnWholeInsideTheirLabel) {
+    for (const double scale : {1.0, 0.3, 0.25}) {
+        Global_Variables::scrScale = scale;
+        pane.UpdateLayout();
+        const int baseline = SequenceInk(pane, "E").bottom();
+        for (const char* text : {"GTO .12_", "HYP⁻¹ _", "STO+ _", "GTO. ___"}) {
+            SCOPED_TRACE(std::string(text) + " at " + std::to_string(scale));
+            const QRect ink = SequenceInk(pane, text);
+            EXPECT_GT(ink.left(), 0);
+            EXPECT_LT(ink.right(), pane.lblSequence()->width() - 1);
+            EXPECT_GT(ink.bottom(), baseline);
+        }
+    }
+}
+
 TEST_F(UpdateDisplayTest, ColourFollowsTheBrightness) {
     for (const auto& [brightness, colour] :
          {std::pair{9, Rgb{210, 230, 180}}, {6, Rgb{174, 191, 150}}, {0, Rgb{105, 115, 90}}}) {
