@@ -71,6 +71,8 @@ void CalcContainer::CreateControls() {
         auto* key = new KbdKeyMaster(this, i);
         PlaceAtDesign(key, KeyTable()[i].rect);
         key->Code = KeyTable()[i].code;
+        key->onMouseDown = [this](KbdKeyMaster& k, int x, int y) { return Key_MouseDown(k, x, y); };
+        key->onMouseUp = [this](KbdKeyMaster& k, int x, int y) { Key_MouseUp(k, x, y); };
         keys_[i] = key;
     }
 
@@ -78,6 +80,8 @@ void CalcContainer::CreateControls() {
     PSETimer_->setInterval(2000);
     RSTimer_ = new QTimer(this);
     RSTimer_->setInterval(100);
+    connect(PSETimer_, &QTimer::timeout, this, [this] { PSETimer_Action(*PSETimer_); });
+    connect(RSTimer_, &QTimer::timeout, this, [this] { RSTimer_Action(*RSTimer_); });
 
     lblUser_ = NewLabel(this, {90, 295, 160, 50}, "USER");
 }

@@ -52,6 +52,11 @@ public:
     void Display_MouseEnter(imgCanvas& canvas);
     void Display_MouseExit(imgCanvas& canvas);
     void kbdNormal_Paint(imgCanvas& canvas, QPainter& g);
+    bool Display_MouseDown(imgCanvas& canvas, std::int64_t x, std::int64_t y);
+    bool Key_MouseDown(KbdKeyMaster& key, int x, int y);
+    void Key_MouseUp(KbdKeyMaster& key, int x, int y);
+    void PSETimer_Action(QTimer& timer);
+    void RSTimer_Action(QTimer& timer);
     // Runs when the pane is embedded in a window.
     void Event_Open();
 
@@ -61,6 +66,13 @@ public:
     void DspNumber(const std::string& text);
     // Brings colour, annunciators, digits and the memory view in line with the state.
     void UpdateDisplay();
+    // A calculator key goes down or comes up; an index outside 0..38 is ignored.
+    void kbdDown(int index);
+    void kbdUp(int index);
+    // Each key's tooltip names the computer key the shortcut table assigns to it.
+    void UpdHelpTagKeyEq();
+    // Starts a run from the program pointer that a label operation has placed.
+    void PrgStart();
 
     // The digit strip the display shows; null before the first render.
     const QImage& DigitStrip() const { return dspPic; }
@@ -71,9 +83,21 @@ protected:
 private:
     CalcContainer();
     void CreateControls();
+    void RepaintPanel();
+    // Key rows, run driver and ON key (face/keys, face/run).
+    void DispatchKey(std::int64_t code, const std::string& keyText);
+    void StartRunFromRS();
+    void StopRun();
+    void StartPause();
+    void RunFast();
+    void OnHelp();
+    void OnSettings();
+    void OnQuit();
+    void OnSwitch();
     custLBL* NewLabel(QWidget* parent, const DesignRect& rect, const char* text);
 
     QImage dspPic;
+    bool inTick_ = false;  // the fast loop handles events: a tick never nests
 
     Canvas* backFrame_ = nullptr;
     custLBL* lblSequence_ = nullptr;

@@ -24,3 +24,13 @@ constexpr std::array<KeyPlace, kKeyCount> kTable = {{
 }  // namespace
 
 const std::array<KeyPlace, kKeyCount>& KeyTable() { return kTable; }
+
+int KeyIndexOfCode(int code) {
+    if (code >= 0 && code <= 16) return code;
+    if (code >= 20 && code <= 26) return code - 3;
+    if (code >= 30 && code <= 36) return code - 6;
+    if (code >= 40 && code <= 45) return code - 9;
+    if (code == 48) return 37;
+    if (code == 49) return 38;
+    return -1;
+}

@@ -26,5 +26,8 @@ inline constexpr DesignRect kKeyboardArea{0, 440, 2400, 960};
 // Indexed by key index 0..38.
 const std::array<KeyPlace, kKeyCount>& KeyTable();
 
+// The key index of a key code, -1 for a code no key has.
+int KeyIndexOfCode(int code);
+
 // The ENTER key is the only one that spans two rows.
 inline constexpr int kEnterIndex = 30;

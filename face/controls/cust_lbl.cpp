@@ -13,6 +13,8 @@ custLBL::custLBL(QWidget* parent) : QLabel(parent) {
     f.setBold(true);
     setFont(f);
     setAlignment(Qt::AlignCenter);
+    // The angle text comes from files: never read it as markup.
+    setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setAutoFillBackground(false);

@@ -1,11 +1,14 @@
 #pragma once
-// One calculator key control: its key code, design rectangle and pressed state. Mouse
-// presses and releases go to the handlers the pane attaches.
+// One calculator key control: its key code, design rectangle and pressed state. It draws
+// its own slice of the keyboard picture, darkened while pressed; mouse presses and
+// releases go to the handlers the pane attaches.
 
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+
+class QPainter;
 
 class KbdKeyMaster : public QWidget {
     Q_OBJECT
@@ -23,7 +26,14 @@ public:
     std::function<bool(KbdKeyMaster&, int x, int y)> onMouseDown;
     std::function<void(KbdKeyMaster&, int x, int y)> onMouseUp;
 
+    void Event_MouseEnter();
+    void Event_MouseExit();
+    void Event_Paint(QPainter& g);
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

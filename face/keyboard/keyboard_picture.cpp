@@ -18,3 +18,8 @@ KeyboardPicture PanelPictureFor(const std::string& lastFn, bool user, bool highl
     if (highlight && lastFn == "42") return user ? KeyboardPicture::KxUxF : KeyboardPicture::KxNxF;
     return user ? KeyboardPicture::KxUxN : KeyboardPicture::KxNxN;
 }
+
+KeyboardPicture KeyPictureFor(const std::string& lastFn, bool user, bool highlight) {
+    if (highlight && lastFn == "43") return user ? KeyboardPicture::KxUxG : KeyboardPicture::KxNxG;
+    return PanelPictureFor(lastFn, user, highlight);
+}

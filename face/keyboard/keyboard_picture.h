@@ -12,3 +12,6 @@ QPixmap PictureOf(KeyboardPicture picture);
 
 // The panel never shows the g picture: while g is pending only the keys switch.
 KeyboardPicture PanelPictureFor(const std::string& lastFn, bool user, bool highlight);
+
+// A key shows the g picture while g is pending, unlike the panel beneath it.
+KeyboardPicture KeyPictureFor(const std::string& lastFn, bool user, bool highlight);

@@ -1,0 +1,47 @@
+// A key's own drawing and the pointing finger over it.
+#include <QPainter>
+
+#include "engine/globals/settings.h"
+#include "engine/state/calculator.h"
+#include "face/controls/kbd_key_master.h"
+#include "face/cursor.h"
+#include "face/key_table.h"
+#include "face/keyboard/keyboard_picture.h"
+#include "face/pictures/scaled_picture.h"
+
+namespace {
+// Black at 55 of 255: the key's picture shows through.
+const QColor kPressedShade(0, 0, 0, 55);
+}  // namespace
+
+void KbdKeyMaster::Event_Paint(QPainter& g) {
+    const QPixmap picture = PictureOf(
+        KeyPictureFor(Calculator::LastFn, Calculator::bUser, Settings_Vars::bHilight));
+    const QRect all(0, 0, width(), height());
+    if (!picture.isNull()) {
+        // The keyboard pictures start at the top of the keyboard area.
+        const QRect slice(static_cast<int>(oX), static_cast<int>(oY) - kKeyboardArea.top,
+                          static_cast<int>(oW), static_cast<int>(oH));
+        g.drawPixmap(all.topLeft(), ScaledPicture(picture, slice, all.size()));
+    }
+    if (down) {
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(Qt::NoPen);
+        g.setBrush(kPressedShade);
+        // Corner arcs a quarter of the key's width and height across.
+        g.drawRoundedRect(QRectF(all), 0.125 * all.width(), 0.125 * all.height());
+    }
+}
+
+void KbdKeyMaster::Event_MouseEnter() { ShowPointingCursor(); }
+
+void KbdKeyMaster::Event_MouseExit() { ShowArrowCursor(); }
+
+void KbdKeyMaster::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    Event_Paint(g);
+}
+
+void KbdKeyMaster::enterEvent(QEnterEvent*) { Event_MouseEnter(); }
+
+void KbdKeyMaster::leaveEvent(QEvent*) { Event_MouseExit(); }
