@@ -46,8 +46,12 @@ App::~App() {
 }
 
 bool App::Start() {
-    RunGuarded([this] { Event_Open(); });
-    if (!window_ || !window_->isVisible()) RunGuarded([this] { ShowWindow(); });
+    if (!RunGuarded([this] { Event_Open(); })) {
+        // Broken off: the user still gets a calculator to look at and to close, but with
+        // nothing written at quit, the files stay as they were.
+        RunGuarded([this] { RefreshFace(); });
+        if (!window_ || !window_->isVisible()) RunGuarded([this] { ShowWindow(); });
+    }
     return window_ && window_->isVisible();
 }
 
@@ -65,16 +69,7 @@ void App::Event_Open() {
     Settings_Vars::InitSettings();
     Calculator::InitMemory();
     const QStringList problems = files_.Load();
-
-    CalcContainer* face = Global_Variables::objCalc;
-    face->UpdHelpTagKeyEq();
-    Global_Variables::colorDsp = DisplayColour(Settings_Vars::iDspBrth);
-    Global_Variables::colorBkgnd = kPanelColour;
-    Global_Variables::colorFrm = kFrameColour;
-    Calculator::DisplayX();
-    face->DspNumber(Calculator::dspLine);
-    face->UpdateDisplay();
-
+    RefreshFace();
     ShowWindow();
     // The tape prints at start only when trace is on and the tape can be seen.
     Global_Variables::bPrint = Settings_Vars::bTrace && Global_Variables::bWinTape;
@@ -107,6 +102,18 @@ bool App::Event_UnhandledException(const QString& reason, const QString& message
 bool App::Event_CancelClose() {
     for (const QString& failure : files_.SaveAtQuit()) ShowMessage(failure);
     return false;
+}
+
+void App::RefreshFace() {
+    MakePanes();
+    CalcContainer* face = Global_Variables::objCalc;
+    face->UpdHelpTagKeyEq();
+    Global_Variables::colorDsp = DisplayColour(Settings_Vars::iDspBrth);
+    Global_Variables::colorBkgnd = kPanelColour;
+    Global_Variables::colorFrm = kFrameColour;
+    Calculator::DisplayX();
+    face->DspNumber(Calculator::dspLine);
+    face->UpdateDisplay();
 }
 
 void App::MakePanes() {

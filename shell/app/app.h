@@ -41,6 +41,8 @@ public:
 
 private:
     void MakePanes();
+    // Tooltips, colours and the display from the settings and memory as they stand.
+    void RefreshFace();
     void ShowWindow();
     void ShowMessage(const QString& text);
 

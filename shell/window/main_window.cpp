@@ -84,7 +84,6 @@ void MainWindow::Event_Open() {
     tape_->setGeometry(kDesignWidth, 0, kTapeWidth, kDesignHeight);
     memory_->setParent(client_);
     memory_->setGeometry(0, kDesignHeight, 850, kMemoryHeight);
-    efKeyInput_->raise();
 
     UpdateLayout();
 }
