@@ -13,14 +13,6 @@ namespace {
 
 constexpr const char* kOutOfRange = "Index Register content is out of range (0-19).";
 
-void SetStack(double x, double y, double z, double t) {
-    Stk[kX] = x;
-    Stk[kY] = y;
-    Stk[kZ] = z;
-    Stk[kT] = t;
-}
-
-std::array<double, 4> Stack() { return {Stk[kX], Stk[kY], Stk[kZ], Stk[kT]}; }
 
 class IndexTest : public EngineTest {};
 

@@ -15,14 +15,6 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-void SetStack(double x, double y, double z, double t) {
-    Stk[kX] = x;
-    Stk[kY] = y;
-    Stk[kZ] = z;
-    Stk[kT] = t;
-}
-
-std::array<double, 4> Stack() { return {Stk[kX], Stk[kY], Stk[kZ], Stk[kT]}; }
 
 class RegistersTest : public EngineTest {
 protected:

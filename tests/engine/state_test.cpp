@@ -7,14 +7,6 @@ using namespace Calculator;
 
 namespace {
 
-void SetStack(double x, double y, double z, double t) {
-    Stk[kX] = x;
-    Stk[kY] = y;
-    Stk[kZ] = z;
-    Stk[kT] = t;
-}
-
-std::array<double, 4> Stack() { return {Stk[kX], Stk[kY], Stk[kZ], Stk[kT]}; }
 
 class StateTest : public EngineTest {};
 

@@ -15,14 +15,6 @@ namespace {
 
 constexpr const char* kNoData = "Insufficient number of data samples. 'R₀' = 0";
 
-void SetStack(double x, double y, double z, double t) {
-    Stk[kX] = x;
-    Stk[kY] = y;
-    Stk[kZ] = z;
-    Stk[kT] = t;
-}
-
-std::array<double, 4> Stack() { return {Stk[kX], Stk[kY], Stk[kZ], Stk[kT]}; }
 std::array<double, 6> Sums() { return {StoReg[0], StoReg[1], StoReg[2], StoReg[3], StoReg[4], StoReg[5]}; }
 
 // y ENTER x Σ+ for each point: ENTER replaces the marker, so every y counts.

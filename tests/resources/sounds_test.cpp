@@ -29,7 +29,11 @@ TEST(SoundFilesTest, EverySoundIsShortMonoPcmThatStartsAndEndsQuietly) {
         const double seconds = bytes / 2.0 / rate;
         EXPECT_GT(seconds, 0.01) << name;
         EXPECT_LT(seconds, 1.5) << name << ": feedback sounds stay short";
-        auto sample = [&](int i) { return static_cast<std::int16_t>(U32(b, 44 + 2 * i) & 0xFFFF); };
+        auto sample = [&](int i) {
+            const int at = 44 + 2 * i;
+            return static_cast<std::int16_t>(static_cast<std::uint8_t>(b[at]) |
+                                             static_cast<std::uint8_t>(b[at + 1]) << 8);
+        };
         const int count = static_cast<int>(bytes / 2);
         int peak = 0;
         for (int i = 0; i < count; ++i) peak = std::max(peak, std::abs(static_cast<int>(sample(i))));

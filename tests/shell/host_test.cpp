@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -56,7 +57,10 @@ TEST(QtHostTest, GeneratedSoundsPlayWithoutAnAudioDevice) {
     QtHost host(QStringLiteral(ZUB_BUILD_DIR));
     for (int s = 0; s < 8; ++s) host.PlaySound(static_cast<Sound>(s), 100);
     host.PlaySound(Sound::Click, 0);
-    QCoreApplication::processEvents();
+    // Let the sample loader finish before the effects go away with the host.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     SUCCEED();
 }
 

@@ -25,3 +25,16 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() { Global_Methods::InstallHost(nullptr); }
+
+void SetStack(double x, double y, double z, double t) {
+    using namespace Calculator;
+    Stk[kX] = x;
+    Stk[kY] = y;
+    Stk[kZ] = z;
+    Stk[kT] = t;
+}
+
+std::array<double, 4> Stack() {
+    using namespace Calculator;
+    return {Stk[kX], Stk[kY], Stk[kZ], Stk[kT]};
+}

@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/engine.h"
 #include "tests/support/recorder.h"
 
 void ResetEngine();
+
+// X, Y, Z and T at once, and read back in that order.
+void SetStack(double x, double y, double z, double t);
+std::array<double, 4> Stack();
 
 class EngineTest : public ::testing::Test {
 protected:
