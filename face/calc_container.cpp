@@ -62,6 +62,9 @@ void CalcContainer::CreateControls() {
     Display_->onPaint = [this](Canvas&, QPainter& g) { Display_Paint(*Display_, g); };
     Display_->onMouseEnter = [this](Canvas&) { Display_MouseEnter(*Display_); };
     Display_->onMouseExit = [this](Canvas&) { Display_MouseExit(*Display_); };
+    Display_->onMouseDown = [this](Canvas&, int x, int y) {
+        return Display_MouseDown(*Display_, x, y);
+    };
 
     kbdNormal_ = new imgCanvas(this);
     PlaceAtDesign(kbdNormal_, kKeyboardArea);

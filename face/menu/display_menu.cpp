@@ -1,0 +1,40 @@
+#include "face/menu/display_menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <cmath>
+
+namespace DisplayMenu {
+
+namespace {
+std::optional<QString> PopUp(const QStringList& captions, const QPoint& at) {
+    QMenu menu;
+    for (const QString& caption : captions) {
+        if (caption == "-")
+            menu.addSeparator();
+        else
+            menu.addAction(caption);
+    }
+    const QAction* chosen = menu.exec(at);
+    if (!chosen) return std::nullopt;
+    return chosen->text();
+}
+}  // namespace
+
+Chooser& chooser() {
+    static Chooser current = PopUp;
+    return current;
+}
+
+QString CopyText(double x) { return QString::number(x, 'g', QLocale::FloatingPointShortest); }
+
+std::optional<double> ReadPasted(const QString& text, const QLocale& user) {
+    bool ok = false;
+    double value = user.toDouble(text, &ok);
+    if (!ok) value = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace DisplayMenu

@@ -1,0 +1,29 @@
+#pragma once
+// The display's own menu: Copy, Paste and Clear of X. Which item the user picks comes
+// from a replaceable chooser, so that nothing waits on a popup where no user can answer.
+
+#include <QLocale>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace DisplayMenu {
+
+// Shows the captions ("-" is a separator) at a global position; the chosen caption, or
+// nullopt when the menu is dismissed.
+using Chooser = std::function<std::optional<QString>(const QStringList& captions, const QPoint& at)>;
+
+// A popup menu at the mouse unless replaced.
+Chooser& chooser();
+
+// X as clipboard text: a period for the decimals, no grouping, as few digits as give X back.
+QString CopyText(double x);
+
+// Clipboard text as a number: the user's locale first, then the C locale. nullopt for
+// text that reads as neither, or as a value that is not finite.
+std::optional<double> ReadPasted(const QString& text, const QLocale& user);
+
+}  // namespace DisplayMenu
