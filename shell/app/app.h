@@ -50,7 +50,7 @@ private:
 
     MessageSink showMessage_;
     Files::SessionFiles files_;
-    // Stand-ins until the tape and the memory view exist; the window owns them once
+    // The empty panes where the tape and the memory view go; the window owns them once
     // it embeds them.
     QWidget* tape_ = nullptr;
     QWidget* memory_ = nullptr;

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
