@@ -1,0 +1,134 @@
+#include "shell/app/app.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "engine/display/lines.h"
+#include "engine/globals/globals.h"
+#include "engine/globals/settings.h"
+#include "engine/state/calculator.h"
+#include "face/calc_container.h"
+#include "face/display/display_colour.h"
+#include "face/panes.h"
+#include "shell/app/exception_guard.h"
+#include "shell/app/message_box.h"
+#include "shell/files/data_folder.h"
+#include "shell/window/main_window.h"
+
+namespace {
+constexpr Rgb kPanelColour{70, 70, 70};
+constexpr Rgb kFrameColour{150, 150, 150};
+
+QWidget* NewPane(int width, int height) {
+    auto* pane = new QWidget;
+    pane->resize(width, height);
+    return pane;
+}
+}  // namespace
+
+App::App(MessageSink showMessage) : showMessage_(std::move(showMessage)) {
+    instance_ = this;
+    if (!showMessage_)
+        showMessage_ = [this](const QString& text) { ShowPlainMessage(window_, text); };
+}
+
+App::~App() {
+    // Panes that no window took are deleted on their own; the window takes the rest.
+    CalcContainer* face = Global_Variables::objCalc;
+    for (QWidget* pane : {static_cast<QWidget*>(face), tape_, memory_})
+        if (pane && !pane->parent()) delete pane;
+    delete window_;
+    Global_Variables::objCalc = nullptr;
+    if (instance_ == this) instance_ = nullptr;
+}
+
+bool App::Start() {
+    if (!RunGuarded([this] { Event_Open(); })) {
+        // Broken off: the user still gets a calculator to look at and to close, but with
+        // nothing written at quit, the files stay as they were.
+        RunGuarded([this] { RefreshFace(); });
+        if (!window_ || !window_->isVisible()) RunGuarded([this] { ShowWindow(); });
+    }
+    return window_ && window_->isVisible();
+}
+
+void App::Quit() {
+    // Message boxes at quit must not end a loop of their own when they close.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    RunGuarded([this] { Event_CancelClose(); });
+}
+
+void App::Event_Open() {
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    Files::MakeDataFolder();
+    MakePanes();
+    Calculator::randNum = RandomGenerator();
+    Settings_Vars::InitSettings();
+    Calculator::InitMemory();
+    const QStringList problems = files_.Load();
+    RefreshFace();
+    ShowWindow();
+    // The tape prints at start only when trace is on and the tape can be seen.
+    Global_Variables::bPrint = Settings_Vars::bTrace && Global_Variables::bWinTape;
+    files_.MarkStarted();
+
+    // Said once the window is up and the event loop runs, so that closing the window
+    // meanwhile quits as usual.
+    if (!problems.isEmpty())
+        QTimer::singleShot(
+            0, this, [this, text = problems.join(QStringLiteral("\n\n"))] { ShowMessage(text); });
+}
+
+bool App::Event_UnhandledException(const QString& reason, const QString& message) {
+    const QString text = reason + QStringLiteral("\n\n") + message;
+    // An error inside the report (a paint under the box failing again) must not stack
+    // up boxes without end.
+    if (reporting_) {
+        qCritical().noquote() << text;
+        return true;
+    }
+    reporting_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{reporting_};
+    ShowMessage(text);
+    return true;
+}
+
+bool App::Event_CancelClose() {
+    for (const QString& failure : files_.SaveAtQuit()) ShowMessage(failure);
+    return false;
+}
+
+void App::RefreshFace() {
+    MakePanes();
+    CalcContainer* face = Global_Variables::objCalc;
+    face->UpdHelpTagKeyEq();
+    Global_Variables::colorDsp = DisplayColour(Settings_Vars::iDspBrth);
+    Global_Variables::colorBkgnd = kPanelColour;
+    Global_Variables::colorFrm = kFrameColour;
+    Calculator::DisplayX();
+    face->DspNumber(Calculator::dspLine);
+    face->UpdateDisplay();
+}
+
+void App::MakePanes() {
+    Global_Variables::objCalc = CalcContainer::getInstance();
+    // The tape keeps a width of 250 and the memory view a height of 300 at every scale.
+    if (!tape_) tape_ = NewPane(250, 500);
+    if (!memory_) memory_ = NewPane(850, 300);
+}
+
+void App::ShowWindow() {
+    if (!window_) {
+        MakePanes();
+        window_ = new MainWindow(Global_Variables::objCalc, tape_, memory_);
+    }
+    window_->show();
+}
+
+void App::ShowMessage(const QString& text) { showMessage_(text); }

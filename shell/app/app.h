@@ -1,0 +1,59 @@
+#pragma once
+// The application object: brings the program up in its fixed order, reports every
+// exception that nothing else caught, and writes the two session files at quit.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "shell/files/session_files.h"
+
+class MainWindow;
+class QWidget;
+
+class App : public QObject {
+    Q_OBJECT
+
+public:
+    // Shows a plain message; the program's own shows a message box. Tests record.
+    using MessageSink = std::function<void(const QString&)>;
+
+    explicit App(MessageSink showMessage = {});
+    ~App() override;
+
+    // The running application object; null while none exists.
+    static App* Instance() { return instance_; }
+
+    // Start-up from main: Event_Open under the guard, and the main window shown even when
+    // start-up broke off. Returns false when no window could be shown.
+    bool Start();
+    // Quit from main, once the event loop has ended: Event_CancelClose under the guard.
+    void Quit();
+
+    void Event_Open();
+    // Shows the reason, a blank line and the message; returns true: the program goes on.
+    bool Event_UnhandledException(const QString& reason, const QString& message);
+    // Writes the settings and then the memory file; returns false: the quit goes on.
+    bool Event_CancelClose();
+
+    MainWindow* Window() const { return window_; }
+    bool Started() const { return files_.Started(); }
+
+private:
+    void MakePanes();
+    // Tooltips, colours and the display from the settings and memory as they stand.
+    void RefreshFace();
+    void ShowWindow();
+    void ShowMessage(const QString& text);
+
+    inline static App* instance_ = nullptr;
+
+    MessageSink showMessage_;
+    Files::SessionFiles files_;
+    // The empty panes where the tape and the memory view go; the window owns them once
+    // it embeds them.
+    QWidget* tape_ = nullptr;
+    QWidget* memory_ = nullptr;
+    MainWindow* window_ = nullptr;
+    bool reporting_ = false;
+};

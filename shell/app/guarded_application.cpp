@@ -1,0 +1,17 @@
+#include "shell/app/guarded_application.h"
+
+#include "engine/globals/globals.h"
+#include "shell/app/exception_guard.h"
+#include "shell/app/version.h"
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QString::fromStdString(Global_Variables::appName));
+    setOrganizationName(QString::fromUtf8(kVersion.longVersion));
+    setApplicationVersion(QString::fromUtf8(kVersion.shortVersion));
+}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    RunGuarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}

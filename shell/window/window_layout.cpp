@@ -1,0 +1,40 @@
+#include "shell/window/window_layout.h"
+
+#include <algorithm>
+
+#include "face/scale.h"
+
+namespace {
+constexpr int kMinFaceWidth = 600;
+constexpr int kMinFaceHeight = 340;
+constexpr int kDesignWidth = 2400;
+constexpr int kDesignHeight = 1400;
+}  // namespace
+
+PaneLayout LayOutPanes(double scale, bool tapeShown, bool memoryShown) {
+    const int fw = std::max(kMinFaceWidth, PixelValue(kDesignWidth, scale));
+    const int fh = std::max(kMinFaceHeight, PixelValue(kDesignHeight, scale));
+    PaneLayout layout;
+    layout.face = QRect(0, 0, fw, fh);
+    layout.window =
+        QSize(fw + (tapeShown ? kTapeWidth : 0), fh + (memoryShown ? kMemoryHeight : 0));
+    // With both panes, the wider of the two runs along the shared corner: the tape down
+    // the whole right edge, unless the face sits at its minimum width.
+    const bool both = tapeShown && memoryShown;
+    const bool wideFace = fw > kMinFaceWidth;
+    layout.tape = QRect(fw, 0, kTapeWidth, both && wideFace ? fh + kMemoryHeight : fh);
+    layout.memory = QRect(0, fh, both && !wideFace ? fw + kTapeWidth : fw, kMemoryHeight);
+    return layout;
+}
+
+double ClampScale(double scale) {
+    // NaN fails both comparisons inside min and ends at the upper bound.
+    return std::max(kMinScale, std::min(kMaxScale, scale));
+}
+
+double ScaleForFaceArea(int width, int height) {
+    const double w = std::max(width, 1);
+    const double h = std::max(height, 1);
+    const double scale = w / h < 12.0 / 7.0 ? w / kDesignWidth : h / kDesignHeight;
+    return ClampScale(scale);
+}

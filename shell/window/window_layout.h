@@ -1,0 +1,26 @@
+#pragma once
+// Where the main window puts its three panes for a scale and the two pane flags, and the
+// scale that a size dragged by the user gives. Sizes are the window's client area.
+
+#include <QRect>
+#include <QSize>
+
+inline constexpr int kTapeWidth = 250;     // the tape keeps its width at every scale
+inline constexpr int kMemoryHeight = 300;  // and the memory view its height
+inline constexpr double kMinScale = 0.25;
+inline constexpr double kMaxScale = 1.0;
+
+struct PaneLayout {
+    QSize window;
+    QRect face;
+    QRect tape;    // meaningful only while the tape is shown
+    QRect memory;  // likewise for the memory view
+};
+
+PaneLayout LayOutPanes(double scale, bool tapeShown, bool memoryShown);
+
+double ClampScale(double scale);
+
+// The 12:7 rule on the face's own area (the client area without the shown panes): the
+// narrower side sets the scale, clamped to kMinScale..kMaxScale.
+double ScaleForFaceArea(int width, int height);

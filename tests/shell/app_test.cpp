@@ -1,0 +1,287 @@
+// The program's life: first start, a round trip of settings and memory through quit and
+// start, bad files, the tape at start, colours, failed writes and uncaught exceptions.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "face/display/display_colour.h"
+#include "shell/app/exception_guard.h"
+#include "shell/files/memory_file.h"
+#include "shell/files/settings_file.h"
+#include "shell/window/main_window.h"
+#include "tests/shell/app_fixture.h"
+#include "tests/shell/window_fixture.h"
+
+namespace {
+
+using Files::kMemoryFileName;
+using Files::kSettingsFileName;
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+TEST_F(AppTest, FirstStartMakesTheDataFolderAndQuitWritesTheFactoryFiles) {
+    const QString userData = home.path() + QStringLiteral("/fresh/share");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userData));
+    Global_Variables::AppFolder.clear();
+    const QByteArray factorySettings = Files::SettingsFileText();
+    const QByteArray clearedMemory = Files::MemoryFileText();
+
+    Start();
+    const QString folder = userData + QStringLiteral("/ZubSoftware/Zub-Q7K");
+    EXPECT_EQ(QString::fromStdString(Global_Variables::AppFolder), folder);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(Entries(folder).isEmpty()) << "nothing is written before the quit";
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(Window().clientArea()->size(), QSize(720, 420));
+    EXPECT_FALSE(Global_Variables::bPrint);
+
+    Quit();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(Entries(folder), QStringList({kMemoryFileName, kSettingsFileName}));
+    EXPECT_EQ(Contents(kSettingsFileName), factorySettings);
+    EXPECT_EQ(Contents(kMemoryFileName), clearedMemory);
+}
+
+TEST_F(AppTest, TheNextStartFindsTheCalculatorAsTheUserLeftIt) {
+    Start();
+    using namespace Calculator;
+    Stk = {1.5, 5, -2e-300, std::numeric_limits<double>::infinity(),
+           std::numeric_limits<double>::quiet_NaN()};
+    StoReg[0] = 3;
+    StoReg[kRegI] = -7.25;
+    bFlag[9] = true;
+    PrgLst[1] = "42|21|11";
+    PrgLst[3] = "44|40|5";
+    randNum.SetSeed(0.5);
+    Settings_Vars::nDecs = 4;
+    Settings_Vars::fixMode = "SCI";
+    Settings_Vars::decSep = ",";
+    Settings_Vars::thSep = ".";
+    Settings_Vars::iDspBrth = 3;
+    Settings_Vars::bTrace = true;
+    Settings_Vars::keyAsciiEquiv.Set(120, 5);
+    Global_Variables::angMode = "RAD";
+    Global_Variables::scrScale = 0.4;
+    Global_Variables::bWinTape = Global_Variables::bWinMem = true;
+    const QByteArray settings = Files::SettingsFileText();
+    const QByteArray memory = Files::MemoryFileText();
+
+    Restart();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(Files::SettingsFileText(), settings);
+    EXPECT_EQ(Files::MemoryFileText(), memory);
+    EXPECT_TRUE(std::isinf(Stk[kZ]));
+    EXPECT_TRUE(std::isnan(Stk[kT]));
+    EXPECT_EQ(prgLine, 0);
+    EXPECT_EQ(Settings_Vars::keyAsciiEquiv.Find(120), 5);
+    // The display shows X as loaded, in the loaded format.
+    const std::string shown = dspLine;
+    DisplayX();
+    EXPECT_EQ(dspLine, shown);
+    EXPECT_NE(shown, "+0.00");
+    EXPECT_EQ(Global_Variables::colorDsp, DisplayColour(3));
+    EXPECT_TRUE(Global_Variables::bPrint);
+    EXPECT_EQ(Window().clientArea()->size(), QSize(960 + 250, 560 + 300));
+}
+
+struct BadStart {
+    const char* name;
+    QByteArray settings, memory;  // null for a folder in the file's place
+    bool settingsBad, memoryBad;
+};
+
+TEST_F(AppTest, ABadFileIsSaidOnceAndTheProgramStartsWithNothingLost) {
+    const BadStart cases[] = {
+        {"settings not JSON", "{bad", R"({"Stk-X":5})", true, false},
+        {"settings a folder", QByteArray(), R"({"Stk-X":5})", true, false},
+        {"memory not JSON", R"({"DECS":6})", "[1,", false, true},
+        {"memory not an object", R"({"DECS":6})", "[1]", false, true},
+        {"both not JSON", "{", "}", true, true},
+    };
+    for (const BadStart& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEngine();
+        messages.clear();
+        QDir folder(QString::fromStdString(Global_Variables::AppFolder));
+        ASSERT_TRUE(folder.removeRecursively() && folder.mkpath("."));
+        const QByteArray factorySettings = Files::SettingsFileText();
+        const QByteArray clearedMemory = Files::MemoryFileText();
+        for (const auto& [name, bytes] :
+             {std::pair{kSettingsFileName, c.settings}, std::pair{kMemoryFileName, c.memory}}) {
+            if (bytes.isNull())
+                ASSERT_TRUE(folder.mkdir(name));
+            else
+                Put(name, bytes);
+        }
+
+        Start();
+        EXPECT_TRUE(Window().isVisible());
+        ASSERT_EQ(messages.size(), 1) << messages.join("|").toStdString();
+        EXPECT_EQ(messages[0].contains(kSettingsFileName), c.settingsBad);
+        EXPECT_EQ(messages[0].contains(kMemoryFileName), c.memoryBad);
+        EXPECT_EQ(c.settingsBad ? Files::SettingsFileText() == factorySettings
+                                : Settings_Vars::nDecs == 6,
+                  true);
+        EXPECT_EQ(c.memoryBad ? Files::MemoryFileText() == clearedMemory : Calculator::X() == 5,
+                  true);
+
+        Quit();
+        EXPECT_EQ(messages.size(), 1) << "the quit writes without complaint";
+        EXPECT_EQ(Contents(kSettingsFileName), Files::SettingsFileText());
+        EXPECT_EQ(Contents(kMemoryFileName), Files::MemoryFileText());
+        // The bad file is kept beside them, as it was.
+        if (c.settingsBad) {
+            if (c.settings.isNull()) {
+                EXPECT_TRUE(QFileInfo(Path(kSettingsFileName + ".bad")).isDir());
+            } else {
+                EXPECT_EQ(Contents(kSettingsFileName + ".bad"), c.settings);
+            }
+        }
+        if (c.memoryBad) {
+            EXPECT_EQ(Contents(kMemoryFileName + ".bad"), c.memory);
+        }
+
+        StartAfresh();
+        EXPECT_EQ(messages.size(), 1) << "the next start finds good files";
+        app.reset();
+    }
+}
+
+struct TapeAtStart {
+    const char* name;
+    const char* settings;
+    bool printing;
+};
+
+TEST_F(AppTest, TheTapePrintsAtStartOnlyWithTraceOnAndTheTapeShown) {
+    const TapeAtStart cases[] = {
+        {"trace on, tape shown", R"({"TRACE":true,"WTape":true})", true},
+        {"trace on, tape hidden", R"({"TRACE":true,"WTape":false})", false},
+        {"trace off, tape shown", R"({"TRACE":false,"WTape":true})", false},
+        {"trace off, tape hidden", R"({"TRACE":false,"WTape":false})", false},
+    };
+    for (const TapeAtStart& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEngine();
+        Global_Variables::bPrint = !c.printing;
+        Put(kSettingsFileName, c.settings);
+        Start();
+        EXPECT_EQ(Global_Variables::bPrint, c.printing);
+        app.reset();
+    }
+}
+
+struct ColourAtStart {
+    const char* settings;
+    Rgb display;
+};
+
+TEST_F(AppTest, StartUpSetsThePaneColoursAndTheDisplayColourFromTheBrightness) {
+    const ColourAtStart cases[] = {
+        {"{}", {210, 230, 180}},
+        {R"({"BRGH":0})", {105, 115, 90}},
+        {R"({"BRGH":4})", {151, 166, 130}},
+    };
+    for (const ColourAtStart& c : cases) {
+        SCOPED_TRACE(c.settings);
+        Global_Variables::colorDsp = Global_Variables::colorBkgnd = Global_Variables::colorFrm = {};
+        Put(kSettingsFileName, c.settings);
+        Start();
+        EXPECT_EQ(Global_Variables::colorDsp, c.display);
+        EXPECT_EQ(Global_Variables::colorBkgnd, (Rgb{70, 70, 70}));
+        EXPECT_EQ(Global_Variables::colorFrm, (Rgb{150, 150, 150}));
+        app.reset();
+    }
+}
+
+TEST_F(AppTest, AStoredScaleIsClampedWhenTheWindowOpens) {
+    Put(kSettingsFileName, R"({"WScale":2.0})");
+    Start();
+    EXPECT_EQ(Global_Variables::scrScale, 1.0);
+    EXPECT_EQ(Window().clientArea()->size(), QSize(2400, 1400));
+}
+
+TEST_F(AppTest, EachFailedWriteAtQuitIsSaidAndTheQuitGoesOn) {
+    Start();
+    Put("in the way", "a file");
+    Global_Variables::AppFolder = Path("in the way").toStdString();
+    EXPECT_FALSE(app->Event_CancelClose());
+    EXPECT_EQ(messages, QStringList({"Error Saving 'Settings'", "Error Saving 'Memory'"}));
+}
+
+TEST_F(AppTest, NothingIsWrittenWhenStartUpNeverFinished) {
+    Put(kSettingsFileName, R"({"DECS":6})");
+    app = std::make_unique<App>([this](const QString& text) { messages << text; });
+    Settings_Vars::nDecs = 3;
+    Quit();
+    EXPECT_EQ(Contents(kSettingsFileName), R"({"DECS":6})");
+    EXPECT_EQ(Contents(kMemoryFileName), "<absent>");
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+struct Oops {};
+
+class ThrowingObject : public QObject {
+public:
+    bool event(QEvent*) override { throw std::logic_error("handler failed"); }
+};
+
+struct Uncaught {
+    const char* name;
+    void (*work)();
+    QString text;
+};
+
+TEST_F(AppTest, AnUncaughtExceptionIsShownAndTheProgramGoesOn) {
+    const QString unexpected = QStringLiteral("An error that the program did not expect.");
+    const Uncaught cases[] = {
+        {"standard exception", [] { throw std::runtime_error("boom"); },
+         "std::runtime_error\n\nboom"},
+        {"from an event handler",
+         [] {
+             ThrowingObject target;
+             QEvent event(QEvent::User);
+             QCoreApplication::sendEvent(&target, &event);
+         },
+         "std::logic_error\n\nhandler failed"},
+        {"not an exception class", [] { throw 42; }, "int\n\n" + unexpected},
+        {"a class of its own", [] { throw Oops{}; },
+         "(anonymous namespace)::Oops\n\n" + unexpected},
+    };
+    Start();
+    for (const Uncaught& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        EXPECT_FALSE(RunGuarded(c.work));
+        EXPECT_EQ(messages, QStringList({c.text}));
+        EXPECT_TRUE(RunGuarded([] {}));
+        EXPECT_EQ(messages.size(), 1);
+    }
+    EXPECT_TRUE(app->Event_UnhandledException("reason", "message"));
+    EXPECT_EQ(messages.last(), "reason\n\nmessage");
+    EXPECT_TRUE(Window().isVisible());
+}
+
+TEST_F(AppTest, AnErrorWhileAnErrorIsShownOpensNoSecondBox) {
+    app = std::make_unique<App>([this](const QString& text) {
+        messages << text;
+        RunGuarded([] { throw std::runtime_error("again"); });
+    });
+    EXPECT_FALSE(RunGuarded([] { throw std::runtime_error("first"); }));
+    EXPECT_EQ(messages, QStringList({"std::runtime_error\n\nfirst"}));
+    RunGuarded([] { throw std::runtime_error("later"); });
+    EXPECT_EQ(messages.last(), "std::runtime_error\n\nlater") << "the guard is free again";
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "tests/shell/window_fixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "face/calc_container.h"
+#include "face/panes.h"
+
+void Settle(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    } while (timer.elapsed() < milliseconds);
+}
+
+void WindowTest::SetUp() {
+    EngineTest::SetUp();
+    Global_Variables::scrScale = 0.3;
+    NewWindow();
+}
+
+void WindowTest::NewWindow() {
+    window.reset();
+    face = CalcContainer::getInstance();
+    Global_Variables::objCalc = face;
+    tape = new QWidget;
+    memory = new QWidget;
+    window = std::make_unique<MainWindow>(face, tape, memory);
+}
+
+void WindowTest::TearDown() {
+    window.reset();  // takes the panes with it
+    Global_Variables::objCalc = nullptr;
+    Global_Variables::scrScale = 0.3;
+    EngineTest::TearDown();
+}
+
+void WindowTest::Open() {
+    window->show();
+    Settle();
+}
+
+void WindowTest::Drag(QSize size) {
+    // The user drags the whole window; the menu bar, when there is one, stays on top.
+    window->resize(size.width(), size.height() + window->height() - ClientSize().height());
+    Settle();
+}
+
+QSize WindowTest::ClientSize() const { return window->clientArea()->size(); }
