@@ -30,9 +30,14 @@ Chooser& chooser() {
 QString CopyText(double x) { return QString::number(x, 'g', QLocale::FloatingPointShortest); }
 
 std::optional<double> ReadPasted(const QString& text, const QLocale& user) {
+    // Grouped digits are tried last: our own Copy writes "1.234", which a German locale
+    // would otherwise read as 1234.
+    QLocale ungrouped = user;
+    ungrouped.setNumberOptions(user.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
-    double value = user.toDouble(text, &ok);
+    double value = ungrouped.toDouble(text, &ok);
     if (!ok) value = QLocale::c().toDouble(text, &ok);
+    if (!ok) value = user.toDouble(text, &ok);
     if (!ok || !std::isfinite(value)) return std::nullopt;
     return value;
 }

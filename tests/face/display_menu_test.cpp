@@ -152,6 +152,8 @@ TEST(PastedNumber, ReadsTheUserLocaleFirstThenTheCLocale) {
     const QLocale fr(QLocale::French, QLocale::France);
     const LocaleCase rows[] = {
         {de, "1,5", 1.5},        {de, "1.234,5", 1234.5}, {de, "2.5", 2.5},
+        // What Copy wrote comes back unchanged, whatever the user's grouping.
+        {de, "1.234", 1.234},    {de, "1.234.567", 1234567}, {us, "1,234", 1234},
         {de, "-3e2", -300},      {us, "1,234.5", 1234.5}, {us, "1.5", 1.5},
         {us, "1,5", std::nullopt}, {fr, "1 234,5", 1234.5}, {fr, "0.25", 0.25},
         {QLocale::c(), " 7 ", 7}, {QLocale::c(), "", std::nullopt},
