@@ -50,6 +50,9 @@ MainWindow::MainWindow(CalcContainer* face, QWidget* tape, QWidget* memory)
 
 MainWindow::~MainWindow() {
     if (instance_ == this) instance_ = nullptr;
+    // The window owns its panes from the start; those it never embedded go with it too.
+    for (QWidget* pane : {static_cast<QWidget*>(face_), tape_, memory_})
+        if (pane && !pane->parent()) delete pane;
 }
 
 QWidget* MainWindow::clientArea() const { return client_; }
