@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/stack_setup.h"
+#include "tests/support/stack_setup.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/keys.h"
 
@@ -43,7 +43,7 @@ TEST_F(Arithmetic, TwoNumberOperationsDropTheStack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " of " + std::to_string(c.y) + ", " + std::to_string(c.x));
         host.Clear();
-        Stack({8, 7, c.y, c.x});
+        PutOnStack({8, 7, c.y, c.x});
         Key(c.key);
         EXPECT_EQ(Stk[kX], c.result);
         EXPECT_EQ(Stk[kY], 7);
@@ -87,7 +87,7 @@ TEST_F(Arithmetic, OneNumberOperationsReplaceX) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " of " + std::to_string(c.x));
         host.Clear();
-        Stack({8, 7, 6, c.x});
+        PutOnStack({8, 7, 6, c.x});
         Key(c.key);
         EXPECT_EQ(Stk[kX], c.result);
         EXPECT_EQ(Stk[kY], 6);
@@ -101,14 +101,14 @@ TEST_F(Arithmetic, OneNumberOperationsReplaceX) {
 }
 
 TEST_F(Arithmetic, PercentagesKeepY) {
-    Stack({200, 15});
+    PutOnStack({200, 15});
     Key("%");
     EXPECT_EQ(Stk[kX], 30);
     EXPECT_EQ(Stk[kY], 200);
     EXPECT_EQ(Stk[kLastX], 15);
     EXPECT_EQ(host.rows.back().keys, "[ % ] =");
 
-    Stack({50, 60});
+    PutOnStack({50, 60});
     Key("∆%");
     EXPECT_EQ(Stk[kX], 20);
     EXPECT_EQ(Stk[kY], 50);
@@ -118,19 +118,19 @@ TEST_F(Arithmetic, PercentagesKeepY) {
 
 TEST_F(Arithmetic, RoundUsesTheNumberOfDecimalsUpToTwelve) {
     Settings_Vars::nDecs = 0;
-    Stack({1234.5678});
+    PutOnStack({1234.5678});
     Key("RND");
     EXPECT_EQ(Stk[kX], 1235);
 
     Settings_Vars::nDecs = 15;
-    Stack({0.1234567890123456});
+    PutOnStack({0.1234567890123456});
     Key("RND");
     EXPECT_EQ(Stk[kX], 0.123456789012);
 
     // The format plays no part: SCI 2 still rounds to two decimals.
     Settings_Vars::fixMode = "SCI";
     Settings_Vars::nDecs = 2;
-    Stack({0.000123456});
+    PutOnStack({0.000123456});
     Key("RND");
     EXPECT_EQ(Stk[kX], 0);
 }
@@ -162,7 +162,7 @@ TEST_F(Arithmetic, RefusedOperandsLeaveTheStack) {
         SCOPED_TRACE(std::string(c.key) + " of " + std::to_string(c.y) + ", " + std::to_string(c.x));
         host.Clear();
         G::bError = false;
-        Stack({8, 7, c.y, 1});
+        PutOnStack({8, 7, c.y, 1});
         Stk[kLastX] = 99;
         Keying(c.x);
         Key(c.key);
@@ -205,7 +205,7 @@ TEST_F(Arithmetic, KeyedNumberIsPrintedBeforeTheResult) {
 }
 
 TEST_F(Arithmetic, PowerWritesItsTitleOnEveryCall) {
-    Stack({2, 3});
+    PutOnStack({2, 3});
     Key("yˣ");
     EXPECT_EQ(Stk[kX], 8);
     EXPECT_FALSE(G::bError);
@@ -215,7 +215,7 @@ TEST_F(Arithmetic, PowerWritesItsTitleOnEveryCall) {
 TEST_F(Arithmetic, PendingErrorStopsThePower) {
     G::bError = true;
     G::errMsg = "earlier";
-    Stack({2, 3});
+    PutOnStack({2, 3});
     Key("yˣ");
     EXPECT_EQ(Stk[kX], 3);
     EXPECT_EQ(Stk[kY], 2);
@@ -224,7 +224,7 @@ TEST_F(Arithmetic, PendingErrorStopsThePower) {
 }
 
 TEST_F(Arithmetic, PiLiftsOnlyWhenLiftIsEnabled) {
-    Stack({1, 2, 3, 4});
+    PutOnStack({1, 2, 3, 4});
     Stk[kLastX] = 99;
     Keying(5);
     Key("π");
@@ -237,7 +237,7 @@ TEST_F(Arithmetic, PiLiftsOnlyWhenLiftIsEnabled) {
     EXPECT_EQ(host.rows, expected);
 
     // As after ENTER: π takes the place of the copy in X.
-    Stack({1, 2, 3, 4});
+    PutOnStack({1, 2, 3, 4});
     Calculator::bLift = false;
     Key("π");
     EXPECT_EQ(Stk[kX], 3.141592653589793);
@@ -247,7 +247,7 @@ TEST_F(Arithmetic, PiLiftsOnlyWhenLiftIsEnabled) {
 
 TEST_F(Arithmetic, NaNPassesTheChecks) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    Stack({nan, 2});
+    PutOnStack({nan, 2});
     Key("∆%");
     EXPECT_FALSE(G::bError);
     EXPECT_TRUE(std::isnan(Stk[kX]));

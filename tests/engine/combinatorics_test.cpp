@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/stack_setup.h"
+#include "tests/support/stack_setup.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/keys.h"
 
@@ -50,7 +50,7 @@ TEST_F(Combinatorics, FactorialThroughGamma) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
-        Stack({6, c.x});
+        PutOnStack({6, c.x});
         Key("x!");
         if (c.relative == 0)
             EXPECT_EQ(Stk[kX], c.result);
@@ -60,7 +60,7 @@ TEST_F(Combinatorics, FactorialThroughGamma) {
         EXPECT_TRUE(std::isnan(c.x) ? std::isnan(Stk[kLastX]) : Stk[kLastX] == c.x);
         EXPECT_FALSE(G::bError);
     }
-    Stack({-173});
+    PutOnStack({-173});
     Key("x!");
     EXPECT_TRUE(std::isnan(Stk[kX]));
 }
@@ -79,7 +79,7 @@ struct CountCase {
 
 void ExpectCount(const CountCase& c, double relative) {
     SCOPED_TRACE(std::string(c.key) + " of " + std::to_string(c.y) + ", " + std::to_string(c.x));
-    Stack({8, 7, c.y, c.x});
+    PutOnStack({8, 7, c.y, c.x});
     Key(c.key);
     if (relative == 0)
         EXPECT_EQ(Stk[kX], c.result);
@@ -153,7 +153,7 @@ TEST_F(Combinatorics, ResultsAbove1E100Overflow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " of " + std::to_string(c.y) + ", " + std::to_string(c.x));
         G::bError = false;
-        Stack({8, 7, c.y, c.x});
+        PutOnStack({8, 7, c.y, c.x});
         Key(c.key);
         EXPECT_TRUE(G::bError);
         EXPECT_EQ(G::errTitle, c.title);
@@ -166,7 +166,7 @@ TEST_F(Combinatorics, ResultsAbove1E100Overflow) {
 }
 
 TEST_F(Combinatorics, OverflowPrintsTheStandInValue) {
-    Stack({70, 69});
+    PutOnStack({70, 69});
     Key("Py,x");
     ASSERT_EQ(host.rows.size(), 1u);
     // Ten digits pass the display's overflow test; two decimals of SCI round up.
@@ -192,7 +192,7 @@ TEST_F(Combinatorics, RefusedOperandsLeaveTheStackAndPrintTheLabel) {
         SCOPED_TRACE(std::string(c.key) + " of " + std::to_string(c.y) + ", " + std::to_string(c.x));
         host.Clear();
         G::bError = false;
-        Stack({8, 7, c.y, 1});
+        PutOnStack({8, 7, c.y, 1});
         Stk[kLastX] = 99;
         Keying(c.x);
         Key(c.key);
@@ -211,12 +211,12 @@ TEST_F(Combinatorics, RefusedOperandsLeaveTheStackAndPrintTheLabel) {
 }
 
 TEST_F(Combinatorics, TitleIsWrittenAlsoOnSuccess) {
-    Stack({5, 2});
+    PutOnStack({5, 2});
     Key("Py,x");
     EXPECT_FALSE(G::bError);
     EXPECT_EQ(G::errTitle, "ERROR: 'Py,x' calculation");
     EXPECT_EQ(host.rows.back(), (TapeRow{"[ Py,x ] =", "+20.00"}));
-    Stack({5, 2});
+    PutOnStack({5, 2});
     Key("Cy,x");
     EXPECT_EQ(G::errTitle, "ERROR: 'Cy,x' calculation");
     EXPECT_EQ(host.rows.back(), (TapeRow{"[ Cy,x ] =", "+10.00"}));
@@ -225,7 +225,7 @@ TEST_F(Combinatorics, TitleIsWrittenAlsoOnSuccess) {
 TEST_F(Combinatorics, PendingErrorLeavesTheStack) {
     G::bError = true;
     G::errMsg = "earlier";
-    Stack({5, 2});
+    PutOnStack({5, 2});
     Key("Cy,x");
     EXPECT_EQ(Stk[kX], 2);
     EXPECT_EQ(Stk[kY], 5);
@@ -237,7 +237,7 @@ TEST_F(Combinatorics, NaNOperandsPassTheChecks) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const char* key : {"Py,x", "Cy,x"}) {
         SCOPED_TRACE(key);
-        Stack({5, nan});
+        PutOnStack({5, nan});
         Key(key);
         EXPECT_FALSE(G::bError);
         EXPECT_TRUE(std::isnan(Stk[kX]));

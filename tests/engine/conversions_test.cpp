@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/stack_setup.h"
+#include "tests/support/stack_setup.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/keys.h"
 
@@ -30,7 +30,7 @@ void ExpectPair(const char* key, const PairCase& c, double tolerance) {
     SCOPED_TRACE(std::string(c.mode) + " " + key + " " + std::to_string(c.x) + ", " +
                  std::to_string(c.y));
     G::angMode = c.mode;
-    Stack({8, 7, c.y, c.x});
+    PutOnStack({8, 7, c.y, c.x});
     Stk[kLastX] = 99;
     Key(key);
     if (tolerance == 0) {
@@ -87,7 +87,7 @@ TEST_F(Conversions, CoordinatesMatchIndependentValues) {
 }
 
 TEST_F(Conversions, CoordinatesPrintAHeaderAndBothValues) {
-    Stack({4, 0});
+    PutOnStack({4, 0});
     Keying(3);
     Key("→P");
     std::vector<TapeRow> expected = {
@@ -95,7 +95,7 @@ TEST_F(Conversions, CoordinatesPrintAHeaderAndBothValues) {
     EXPECT_EQ(host.rows, expected);
 
     host.Clear();
-    Stack({90, 5});
+    PutOnStack({90, 5});
     Key("→R");
     expected = {{"[ →R ]→", "Rectangular"}, {"y =", "+5.00"}, {"x =", "+0.00"}};
     EXPECT_EQ(host.rows, expected);
@@ -130,7 +130,7 @@ TEST_F(Conversions, OneNumberConversions) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(mode) + " " + c.key + " " + std::to_string(c.x));
             G::angMode = mode;
-            Stack({7, 6, c.x});
+            PutOnStack({7, 6, c.x});
             Key(c.key);
             EXPECT_EQ(Stk[kX], c.result);
             EXPECT_EQ(Stk[kY], 6);
@@ -141,7 +141,7 @@ TEST_F(Conversions, OneNumberConversions) {
 }
 
 TEST_F(Conversions, HoursMinutesSecondsThereAndBackGainTheIncrement) {
-    Stack({1.5});
+    PutOnStack({1.5});
     Key("→H.MS");
     Key("→H");
     EXPECT_EQ(Stk[kX], 1.5000000277777779);

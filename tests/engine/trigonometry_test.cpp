@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/stack_setup.h"
+#include "tests/support/stack_setup.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/keys.h"
 
@@ -53,7 +53,7 @@ TEST_F(Trigonometry, EdgeValuesInEachAngleMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.key + " " + std::to_string(c.x));
         G::angMode = c.mode;
-        Stack({6, c.x});
+        PutOnStack({6, c.x});
         Key(c.key);
         EXPECT_EQ(Stk[kX], c.result);
         EXPECT_EQ(Stk[kY], 6);
@@ -81,7 +81,7 @@ TEST_F(Trigonometry, MatchesIndependentValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.key + " " + std::to_string(c.x));
         G::angMode = c.mode;
-        Stack({c.x});
+        PutOnStack({c.x});
         Key(c.key);
         EXPECT_NEAR(Stk[kX], c.result, std::fabs(c.result) * 1E-15);
     }
@@ -110,7 +110,7 @@ TEST_F(Trigonometry, HyperbolicFunctions) {
         host.Clear();
         G::angMode = "GRAD";  // plays no part
         G::errTitle.clear();
-        Stack({6, c.x});
+        PutOnStack({6, c.x});
         Key(c.key);
         EXPECT_DOUBLE_EQ(Stk[kX], c.result);
         EXPECT_EQ(Stk[kY], 6);
@@ -130,7 +130,7 @@ TEST_F(Trigonometry, CircularLabels) {
     for (const auto& [key, label] : labels) {
         SCOPED_TRACE(key);
         host.Clear();
-        Stack({0.5});
+        PutOnStack({0.5});
         Key(key);
         ASSERT_EQ(host.rows.size(), 1u);
         EXPECT_EQ(host.rows[0].keys, label);
@@ -161,7 +161,7 @@ TEST_F(Trigonometry, RefusedArgumentsKeepXAndStillPrintTheLabel) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.x));
         host.Clear();
         G::bError = false;
-        Stack({6, 1});
+        PutOnStack({6, 1});
         Stk[kLastX] = 99;
         Keying(c.x);
         Key(c.key);
@@ -182,7 +182,7 @@ TEST_F(Trigonometry, HyperbolicLineWithoutAFunctionFails) {
         SCOPED_TRACE(code);
         host.Clear();
         G::bError = false;
-        Stack({1});
+        PutOnStack({1});
         Keying(2);
         Key(code);
         EXPECT_TRUE(G::bError);
@@ -196,7 +196,7 @@ TEST_F(Trigonometry, HyperbolicLineWithoutAFunctionFails) {
 
 TEST_F(Trigonometry, PendingErrorLeavesSineUnprinted) {
     G::bError = true;
-    Stack({30});
+    PutOnStack({30});
     Key("SIN");
     EXPECT_EQ(Stk[kX], 30);
     EXPECT_EQ(Stk[kLastX], 0);
@@ -224,7 +224,7 @@ TEST_F(Trigonometry, AngleModeKeysConvertNothing) {
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(c.key);
         host.Clear();
-        Stack({3, 2});
+        PutOnStack({3, 2});
         Stk[kLastX] = 99;
         Keying(45);
         Key(c.key);

@@ -1,5 +1,7 @@
 #include "tests/support/engine_fixture.h"
 
+#include "tests/support/stack_setup.h"
+
 void ResetEngine() {
     Global_Variables::bError = false;
     Global_Variables::errTitle.clear();
@@ -26,13 +28,7 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() { Global_Methods::InstallHost(nullptr); }
 
-void SetStack(double x, double y, double z, double t) {
-    using namespace Calculator;
-    Stk[kX] = x;
-    Stk[kY] = y;
-    Stk[kZ] = z;
-    Stk[kT] = t;
-}
+void SetStack(double x, double y, double z, double t) { PutOnStack({t, z, y, x}); }
 
 std::array<double, 4> Stack() {
     using namespace Calculator;

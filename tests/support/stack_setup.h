@@ -6,9 +6,9 @@
 
 #include "engine/state/calculator.h"
 
-// Values from the top of the stack down to X: Stack({8, 7, 6, 3}) is T = 8 ... X = 3.
+// Values from the top of the stack down to X: PutOnStack({8, 7, 6, 3}) is T = 8 ... X = 3.
 // With fewer values the upper levels keep theirs.
-inline void Stack(std::initializer_list<double> values) {
+inline void PutOnStack(std::initializer_list<double> values) {
     int level = Calculator::kX + static_cast<int>(values.size()) - 1;
     for (double v : values) Calculator::Stk[level--] = v;
 }
