@@ -73,6 +73,10 @@ public:
     void UpdHelpTagKeyEq();
     // Starts a run from the program pointer that a label operation has placed.
     void PrgStart();
+    // Ends a running or pausing program at once, with the stop's tape row, sound and
+    // refresh, before a command from outside the keyboard changes the state under it.
+    // Returns whether a program was running.
+    bool InterruptRun();
 
     // The digit strip the display shows; null before the first render.
     const QImage& DigitStrip() const { return dspPic; }

@@ -2,9 +2,12 @@
 // The panes of the main window as the rest of the program reaches them. Each is created
 // once at start-up; a pane that does not exist (yet) is null and is skipped.
 
+#include <functional>
+#include <string>
+
 class CalcContainer;
 
-// The memory view, as far as the face needs it.
+// The memory view, as far as the face, the settings and the shell need it.
 class MemoryPane {
 public:
     virtual ~MemoryPane() = default;
@@ -12,7 +15,30 @@ public:
     virtual void UpdValues() = 0;
 };
 
+// The paper tape, as far as the face, the settings and the shell need it.
+class TapePane {
+public:
+    virtual ~TapePane() = default;
+    // Appends one row (keystroke text, display text), plays its sound and scrolls to it.
+    virtual void PrintKey(const std::string& keys, const std::string& display) = 0;
+    // Removes every row; prints nothing.
+    virtual void ClearRows() = 0;
+};
+
 namespace Global_Variables {
 inline CalcContainer* objCalc = nullptr;
 inline MemoryPane* objMem = nullptr;
+inline TapePane* objTape = nullptr;
 }  // namespace Global_Variables
+
+// What the panes and dialogs ask of the main window and its menus. The shell sets these
+// once the window and the menu bar exist; an empty hook does nothing.
+namespace PaneHooks {
+// The check mark of View > Paper Tape and View > Memory Content.
+inline std::function<void(bool checked)> checkTapeItem;
+inline std::function<void(bool checked)> checkMemoryItem;
+// Lays the main window out again from scrScale and the two pane flags.
+inline std::function<void()> layOutWindow;
+// Gives the keyboard back to the main window's key field.
+inline std::function<void()> focusKeyField;
+}  // namespace PaneHooks

@@ -95,6 +95,16 @@ void CalcContainer::StopRun() {
     Display_->show();
 }
 
+bool CalcContainer::InterruptRun() {
+    if (!Calculator::bPrgRun && !RSTimer_->isActive()) return false;
+    Calculator::bPrgRun = false;
+    Calculator::bPause = false;
+    PSETimer_->stop();
+    Calculator::RefreshDspLine();
+    StopRun();
+    return true;
+}
+
 void CalcContainer::StartPause() {
     Global_Methods::PlaySound(2);
     Calculator::RefreshDspLine();

@@ -1,11 +1,8 @@
 #include "shell/files/stored_file.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <utility>
 
 #include "shell/files/data_folder.h"
@@ -44,37 +41,10 @@ ObjectRead ParseObjectText(const QByteArray& text) {
 }
 
 ObjectRead ReadObjectFile(const QString& path) {
-    if (path.isEmpty() || !QFileInfo::exists(path)) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Unusable(QStringLiteral("it cannot be opened (%1)").arg(file.errorString()));
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Unusable(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
-    return ParseObjectText(text);
-}
-
-QString SetAside(const QString& path) {
-    for (int n = 1; n <= 999; ++n) {
-        const QString target =
-            path + (n == 1 ? QStringLiteral(".bad") : QStringLiteral(".bad%1").arg(n));
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) continue;
-        // rename never replaces an existing target, so a name taken meanwhile is safe.
-        return QFile::rename(path, target) ? target : QString();
-    }
-    return {};
-}
-
-bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty()) return false;
-    QSaveFile file(path);
-    // Unbuffered, so that a short write shows here instead of vanishing in a flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const BytesRead bytes = ReadRegularFile(path);
+    if (bytes.status == BytesRead::Status::Absent) return {};
+    if (bytes.status == BytesRead::Status::Unusable) return Unusable(bytes.reason);
+    return ParseObjectText(bytes.bytes);
 }
 
 LoadOutcome LoadDataFile(const QString& fileName, const QString& consequence,

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/files/stored_bytes.h"
+
 namespace Files {
 
 struct ObjectRead {
@@ -17,16 +19,8 @@ struct ObjectRead {
 
 // A JSON object text; blank text is an object without members.
 ObjectRead ParseObjectText(const QByteArray& text);
-// The whole file at path as one JSON object.
+// The whole file at path as one JSON object; only a regular file of a sane size is read.
 ObjectRead ReadObjectFile(const QString& path);
-
-// Renames the file at path to the first free name of path.bad, path.bad2, path.bad3 ...
-// so that nothing replaces it. Returns the new path, or empty when it could not be moved.
-QString SetAside(const QString& path);
-
-// Replaces the file at path with bytes, all or nothing: the old file stays whole when
-// anything fails.
-bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // What start-up learns from one of its files.
 struct LoadOutcome {

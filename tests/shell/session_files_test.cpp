@@ -98,13 +98,13 @@ TEST_F(SessionFilesTest, ABadFileIsSetAsideAndTheProgramGoesOn) {
         {"settings cut short", true, R"({"ANGL":"RAD","BCLK":fal)", "not valid JSON"},
         {"settings with a number beyond doubles", true, R"({"VCLK":1e999})", "not valid JSON"},
         {"settings with garbage after the object", true, R"({"DECS":5} x)", "not valid JSON"},
-        {"settings a folder", true, QByteArray(), "cannot be opened"},
+        {"settings a folder", true, QByteArray(), "not a regular file"},
         {"memory not JSON", false, "{bad", "not valid JSON"},
         {"memory an array", false, "[1,2]", "does not hold a JSON object"},
         {"memory cut short", false, R"({"TYPE":"MEMORY","Stk-X":2.5,"REG-0)", "not valid JSON"},
         {"memory with a number beyond doubles", false, R"({"Stk-X":-1e999})", "not valid JSON"},
         {"memory of zero bytes after a crash", false, QByteArray(4, '\0'), "not valid JSON"},
-        {"memory a folder", false, QByteArray(), "cannot be opened"},
+        {"memory a folder", false, QByteArray(), "not a regular file"},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.name);

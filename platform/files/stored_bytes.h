@@ -1,0 +1,33 @@
+#pragma once
+// The file primitives every kept file goes through: a bounded read that never blocks on
+// something that is not a plain file, writing all or nothing, and keeping a bad file aside.
+
+#include <QByteArray>
+#include <QString>
+
+namespace Files {
+
+// Files the program keeps are small; anything larger is taken as not one of them.
+inline constexpr qint64 kMaxDataFileBytes = 64LL * 1024 * 1024;
+
+struct BytesRead {
+    enum class Status { Absent, Read, Unusable };
+    Status status = Status::Absent;
+    QByteArray bytes;
+    QString reason;  // why an unusable file cannot be used, as a sentence part
+};
+
+// The whole file at path when it is a regular file (a link to one counts) of at most
+// maxBytes. A FIFO, a device, a folder or a larger file is Unusable and is not read: the
+// open never waits and nothing past maxBytes is taken in.
+BytesRead ReadRegularFile(const QString& path, qint64 maxBytes = kMaxDataFileBytes);
+
+// Renames the file at path to the first free name of path.bad, path.bad2, path.bad3 ...
+// so that nothing replaces it. Returns the new path, or empty when it could not be moved.
+QString SetAside(const QString& path);
+
+// Replaces the file at path with bytes, all or nothing: the old file stays whole when
+// anything fails.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace Files
