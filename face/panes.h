@@ -13,6 +13,8 @@ public:
     virtual ~MemoryPane() = default;
     // Refills the stack, register, flag and program lists from the engine state.
     virtual void UpdValues() = 0;
+    // Repaints the rows, which take the display colour at each paint.
+    virtual void Repaint() = 0;
 };
 
 // The paper tape, as far as the face, the settings and the shell need it.
@@ -23,6 +25,8 @@ public:
     virtual void PrintKey(const std::string& keys, const std::string& display) = 0;
     // Removes every row; prints nothing.
     virtual void ClearRows() = 0;
+    // Repaints the rows, which take the display colour at each paint.
+    virtual void Repaint() = 0;
 };
 
 namespace Global_Variables {

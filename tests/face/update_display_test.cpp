@@ -9,6 +9,7 @@ namespace {
 class CountingMemoryView : public MemoryPane {
 public:
     void UpdValues() override { ++refills; }
+    void Repaint() override {}
     int refills = 0;
 };
 
