@@ -24,6 +24,12 @@ double SignOf(double x) { return x < 0 ? -1.0 : 1.0; }
 
 enum class Multiple { HalfTurn, OddRightAngle, None };
 
+double TurnOf(std::string_view unit) {
+    if (unit == "DEG") return 360;
+    if (unit == "GRAD") return 400;
+    return 0;
+}
+
 Multiple MultipleOf(double v) {
     if (std::fabs(Global_Methods::fracPart(v / pi)) == 0) return Multiple::HalfTurn;
     if (Global_Methods::fracPart(v / (pi / 2)) == 0) return Multiple::OddRightAngle;
@@ -89,6 +95,9 @@ AngleBrain::AngleBrain(double number, std::string_view unit) {
         value = FromDMd(number);
     else
         value = number;
+    if (std::isfinite(number)) turn_ = TurnOf(unit);
+    number_ = number;
+    converted_ = value;
 }
 
 double AngleBrain::ValueInUnit(std::string_view unit) const {
@@ -100,35 +109,65 @@ double AngleBrain::ValueInUnit(std::string_view unit) const {
     return value;
 }
 
-double AngleBrain::angleSIN() const {
-    double raw;
-    switch (MultipleOf(value)) {
-        case Multiple::HalfTurn: raw = 0; break;
-        case Multiple::OddRightAngle: raw = Sign(std::sin(value)); break;
-        default: raw = std::sin(value); break;
-    }
-    return Round16(raw);
+double AngleBrain::Raw(Function function) const {
+    return turn_ != 0 && value == converted_ ? InUnit(function) : InRadians(function);
 }
 
-double AngleBrain::angleCOS() const {
-    double raw;
+double AngleBrain::InRadians(Function function) const {
     switch (MultipleOf(value)) {
-        case Multiple::HalfTurn: raw = Sign(std::cos(value)); break;
-        case Multiple::OddRightAngle: raw = 0; break;
-        default: raw = std::cos(value); break;
+        case Multiple::HalfTurn:
+            return function == Function::Cos ? Sign(std::cos(value)) : 0;
+        case Multiple::OddRightAngle:
+            return function == Function::Sin   ? Sign(std::sin(value))
+                   : function == Function::Cos ? 0
+                                               : kTanPole * Sign(std::tan(value));
+        case Multiple::None: break;
     }
-    return Round16(raw);
+    return function == Function::Sin   ? std::sin(value)
+           : function == Function::Cos ? std::cos(value)
+                                       : std::tan(value);
 }
 
-double AngleBrain::angleTAN() const {
-    double raw;
-    switch (MultipleOf(value)) {
-        case Multiple::HalfTurn: raw = 0; break;
-        case Multiple::OddRightAngle: raw = kTanPole * Sign(std::tan(value)); break;
-        default: raw = std::tan(value); break;
+double AngleBrain::InUnit(Function function) const {
+    // |number| = quadrant right angles + rest, with |rest| at most half a right angle.
+    // fmod is exact, and so are the subtractions: each takes two numbers within a
+    // factor of two of each other.
+    const double right = turn_ / 4;
+    const double turned = std::fmod(std::fabs(number_), turn_);
+    double quadrant = std::floor(turned / right);
+    double rest = turned - quadrant * right;
+    if (rest > right / 2) {
+        quadrant += 1;
+        rest -= right;
     }
-    return Round16(raw);
+    const int q = static_cast<int>(quadrant) % 4;
+    // Sine and tangent are odd; a tangent pole takes the sign of the angle.
+    const double odd = number_ < 0 ? -1.0 : 1.0;
+    if (rest == 0) {
+        switch (function) {
+            case Function::Sin: return q == 1 ? odd : q == 3 ? -odd : 0;
+            case Function::Cos: return q == 0 ? 1 : q == 2 ? -1 : 0;
+            case Function::Tan: return q % 2 == 1 ? odd * kTanPole : 0;
+        }
+    }
+    const double t = rest * pi / (turn_ / 2);
+    switch (function) {
+        case Function::Sin: {
+            const double r[] = {std::sin(t), std::cos(t), -std::sin(t), -std::cos(t)};
+            return odd * r[q];
+        }
+        case Function::Cos: {
+            const double r[] = {std::cos(t), -std::sin(t), -std::cos(t), std::sin(t)};
+            return r[q];
+        }
+        case Function::Tan: return odd * (q % 2 == 0 ? std::tan(t) : -1 / std::tan(t));
+    }
+    return 0;
 }
+
+double AngleBrain::angleSIN() const { return Round16(Raw(Function::Sin)); }
+double AngleBrain::angleCOS() const { return Round16(Raw(Function::Cos)); }
+double AngleBrain::angleTAN() const { return Round16(Raw(Function::Tan)); }
 
 double AngleBrain::angleASIN(double x) {
     if (std::fabs(x) > 1) {

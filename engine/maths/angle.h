@@ -26,4 +26,17 @@ public:
     double PolarAngle(double x, double y);
 
     double value = 0.0;
+
+private:
+    // Degrees and grads are reduced in their own unit, where the remainder of a turn is
+    // exact, and only the small rest goes to radians: x × π ÷ 180 of a large or
+    // nearly right angle would lose the digits next to the zeros.
+    enum class Function { Sin, Cos, Tan };
+    double Raw(Function function) const;
+    double InRadians(Function function) const;
+    double InUnit(Function function) const;
+
+    double turn_ = 0;       // 360 or 400 for an angle given in DEG or GRAD, else 0
+    double number_ = 0;     // that angle as given
+    double converted_ = 0;  // value as the constructor set it: once value changes, it rules
 };

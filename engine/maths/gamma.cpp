@@ -68,7 +68,9 @@ double GammaFn(double x) {
         if (!(x < 0)) return GammaStirF(x);
         // Reflection: Γ(x) = -π / (q sin(πq) Γ(q)) with q = -x.
         double p = Global_Methods::intPart(q);
-        const double sign = std::fmod(p, 2) == 0 ? -1.0 : 1.0;
+        // The parity comes from the floor: the 11-digit rounding of intPart lifts a q just
+        // below a whole number to that number and would flip the sign.
+        const double sign = std::fmod(std::floor(q), 2) == 0 ? -1.0 : 1.0;
         double z = q - p;
         if (z > 0.5) {
             p = p + 1;

@@ -47,6 +47,13 @@ TEST_F(Combinatorics, FactorialThroughGamma) {
         {-36, kInf, 0},
         {-172, kInf, 0},
         {-200.5, 0, 0},
+        // Just above a negative integer the sign is that of Γ there, also where the
+        // argument rounds to the integer at 11 digits.
+        {1E-9 - 35, 3.387169300902089E-30, 1E-14},
+        {1E-9 - 101, 1.071506397653048E-149, 1E-14},
+        {1E-9 - 102, -1.0608974234293634E-151, 1E-14},
+        {1E-9 - 171, 1.3779155468813574E-298, 1E-14},
+        {1E-9 - 172, -8.0579856543240661E-301, 1E-14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
@@ -55,7 +62,7 @@ TEST_F(Combinatorics, FactorialThroughGamma) {
         if (c.relative == 0)
             EXPECT_EQ(Stk[kX], c.result);
         else
-            EXPECT_NEAR(Stk[kX], c.result, c.result * c.relative);
+            EXPECT_NEAR(Stk[kX], c.result, std::fabs(c.result) * c.relative);
         EXPECT_EQ(Stk[kY], 6);
         EXPECT_TRUE(std::isnan(c.x) ? std::isnan(Stk[kLastX]) : Stk[kLastX] == c.x);
         EXPECT_FALSE(G::bError);
@@ -63,6 +70,13 @@ TEST_F(Combinatorics, FactorialThroughGamma) {
     PutOnStack({-173});
     Key("x!");
     EXPECT_TRUE(std::isnan(Stk[kX]));
+}
+
+TEST_F(Combinatorics, FactorialJustAboveMinus147IsPositive) {
+    Keys("1 EEX 9 CHS ENTER 1 4 7 - x!");
+    EXPECT_NEAR(Stk[kX], 8.5107485938054938E-246, 8.5107485938054938E-246 * 1E-14);
+    // Below the display's range the sign is all that shows.
+    EXPECT_EQ(Global_Methods::Display(Stk[kX]), "+0.00");
 }
 
 TEST_F(Combinatorics, FactorialPrintsItsLabel) {

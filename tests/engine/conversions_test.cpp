@@ -67,6 +67,9 @@ TEST_F(Conversions, ToRectangular) {
         {"DEG", 2, 30, 1.7320508075688774, 0.9999999999999998},
         {"DEG", 5, 53.13010235415598, 3, 4},
         {"GRAD", 3, 100, 0, 3},
+        {"DEG", 1E-5, 810, 0, 1E-5},  // a right angle after the whole turn
+        {"DEG", 4, -1E15 + 10, 0, 4},
+        {"GRAD", 6, -1E15 - 200, -6, 0},
     };
     for (const PairCase& c : cases) ExpectPair("→R", c, 0);
 }
@@ -82,6 +85,14 @@ TEST_F(Conversions, CoordinatesMatchIndependentValues) {
     const PairCase rectangular[] = {
         {"RAD", 2, 1.1, 0.9071922428511546, 1.7824147201228708},
         {"DEG", 10, -150, -8.660254037844387, -5},
+        // Degrees and grads lose no digits next to the axes nor for large angles.
+        {"DEG", 2, 1E15, 0.3472963553338607, -1.9696155060244161},
+        {"DEG", 5, 179.9999999, -5, 8.7266457418865755E-9},
+        {"DEG", -3, -90.0000001, 5.2359874451319453E-9, 3},
+        {"DEG", 1.5, -1E22, 0.26047226650039552, 1.4772116295183121},
+        {"GRAD", 4, 199.9999999, -4, 6.2831849341583344E-9},
+        {"GRAD", 2.5, -300.0000001, 3.9269916999668783E-9, 2.5},
+        {"GRAD", 7, 1000000000000050, 4.9497474683058327, 4.9497474683058327},
     };
     for (const PairCase& c : rectangular) ExpectPair("→R", c, 1E-15);
 }

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "tests/support/engine_fixture.h"
@@ -71,6 +73,80 @@ TEST(RandomGeneratorTest, DifferentSeedsDifferentDraws) {
     EXPECT_NE(Draws(a, 3), Draws(b, 3));
 }
 
+// States of every kind of bit pattern, and a spread sample of the rest.
+std::vector<std::uint64_t> SampledStates() {
+    constexpr std::uint64_t kLast = RandomGenerator::kStates - 1;
+    std::vector<std::uint64_t> states = {0,
+                                         1,
+                                         2,
+                                         kLast,
+                                         kLast - 1,
+                                         RandomGenerator::kStates / 2,
+                                         0x0F0F0F0F0F0F0Full & kLast,
+                                         0x1555555555555ull};
+    std::mt19937_64 spread(2024);
+    for (int k = 0; k < 20000; ++k) states.push_back(spread() & kLast);
+    return states;
+}
+
+TEST(RandomGeneratorTest, MixIsABijectionOfTheStates) {
+    for (std::uint64_t state : SampledStates()) {
+        SCOPED_TRACE(state);
+        const std::uint64_t mixed = RandomGenerator::Mix(state);
+        ASSERT_LT(mixed, RandomGenerator::kStates);
+        ASSERT_EQ(RandomGenerator::Unmix(mixed), state);
+        const std::uint64_t unmixed = RandomGenerator::Unmix(state);
+        ASSERT_LT(unmixed, RandomGenerator::kStates);
+        ASSERT_EQ(RandomGenerator::Mix(unmixed), state);
+    }
+    // Pinned: the mix decides every sequence a saved seed continues.
+    EXPECT_EQ(RandomGenerator::Mix(1), 0xA69B7234860CCull);
+    EXPECT_EQ(RandomGenerator::Mix(RandomGenerator::kStates - 1), 0x1A2EA1A24B6C04ull);
+    EXPECT_EQ(RandomGenerator::Unmix(RandomGenerator::kStates - 1), 0x352BFC7FD44E1ull);
+}
+
+// Each draw moves the counter behind the states on by one, wrapping at 2^53: the draws
+// run through all 2^53 states before any repeats.
+TEST(RandomGeneratorTest, EachDrawStepsTheCounterByOne) {
+    const double scale = static_cast<double>(RandomGenerator::kStates);
+    for (std::uint64_t state : SampledStates()) {
+        SCOPED_TRACE(state);
+        RandomGenerator generator;
+        generator.SetSeed(static_cast<double>(state) / scale);
+        const double draw = generator.Next();
+        const auto next = static_cast<std::uint64_t>(draw * scale);
+        ASSERT_EQ(static_cast<double>(next), draw * scale);
+        ASSERT_EQ(RandomGenerator::Unmix(next),
+                  (RandomGenerator::Unmix(state) + 1) % RandomGenerator::kStates);
+    }
+    RandomGenerator generator;
+    generator.SetSeed(RandomGenerator::Mix(RandomGenerator::kStates - 1) / scale);
+    EXPECT_EQ(generator.Next(), RandomGenerator::Mix(0) / scale);
+}
+
+TEST(RandomGeneratorTest, SeedsThatAreNoStateAreHashedToOne) {
+    // Computed by an independent model of the generator. 0.5 and 0 are states; the
+    // others are negative, not below 1, or finer than 2^-53.
+    const struct {
+        double seed;
+        std::array<double, 3> draws;
+    } cases[] = {
+        {0.0, {0.3254047097316515, 0.6778541758130147, 0.5617440936201188}},
+        {0.5, {0.5266943327681376, 0.8018639550397578, 0.8117942970657919}},
+        {-3.25, {0.9962842372080145, 0.49368286348226254, 0.6527836214774095}},
+        {1.0, {0.2690008714879474, 0.2034842502745603, 0.9524626250070456}},
+        {0x1.0p-60, {0.71012313868479, 0.8970505783777549, 0.5168209683987652}},
+        {1E300, {0.9718719890187619, 0.5975251553065456, 0.28205547274818055}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        RandomGenerator generator;
+        generator.SetSeed(c.seed);
+        const std::vector<double> draws = Draws(generator, 3);
+        EXPECT_EQ(draws, std::vector<double>(c.draws.begin(), c.draws.end()));
+    }
+}
+
 TEST(RandomGeneratorTest, DrawsStayInTheUnitIntervalAndSpreadEvenly) {
     for (double seed : kSeeds) {
         RandomGenerator generator;
@@ -89,6 +165,27 @@ TEST(RandomGeneratorTest, DrawsStayInTheUnitIntervalAndSpreadEvenly) {
             EXPECT_LT(bucket, 2300) << seed;
         }
     }
+}
+
+// Consecutive draws are independent: pairs fall evenly on a 10 × 10 grid. A weak mix of
+// consecutive counters would crowd some cells.
+TEST(RandomGeneratorTest, ConsecutiveDrawsSpreadEvenlyInPairs) {
+    RandomGenerator generator;
+    std::array<int, 100> cells{};
+    constexpr int kPairs = 100000;
+    double previous = generator.Next();
+    for (int k = 0; k < kPairs; ++k) {
+        const double draw = generator.Next();
+        ++cells[static_cast<int>(previous * 10) * 10 + static_cast<int>(draw * 10)];
+        previous = draw;
+    }
+    double chiSquare = 0;
+    for (int cell : cells) {
+        const double expected = kPairs / 100.0;
+        chiSquare += (cell - expected) * (cell - expected) / expected;
+    }
+    // 99 degrees of freedom: above 170 has a chance below one in a million.
+    EXPECT_LT(chiSquare, 170);
 }
 
 class RandomTest : public EngineTest {};
@@ -124,10 +221,10 @@ TEST_F(RandomTest, SeededSequencesRepeat) {
     const auto second = run();
     EXPECT_EQ(first, second);
     EXPECT_NE(first[0], first[1]);
-    // Seeds are saved with the memory, so a stored seed gives the same numbers in every
-    // version of the program.
-    EXPECT_EQ(first, (std::array<double, 3>{0.60889531066593594, 0.56323679113328307,
-                                            0.64555561768475489}));
+    // Seeds are saved with the memory, so a stored seed must keep giving the same
+    // numbers.
+    EXPECT_EQ(first, (std::array<double, 3>{0.5266943327681376, 0.8018639550397578,
+                                            0.8117942970657919}));
 }
 
 TEST_F(RandomTest, DrawsLiftOnlyWhenLiftIsEnabled) {

@@ -37,7 +37,7 @@ TEST_F(Trigonometry, EdgeValuesInEachAngleMode) {
         {"DEG", "TAN", 90, kPole},
         {"DEG", "TAN", -90, -kPole},
         {"DEG", "SIN", 30, 0.4999999999999999},
-        {"DEG", "COS", 60, 0.5000000000000001},
+        {"DEG", "COS", 60, 0.4999999999999999},  // as the sine of 30°
         {"DEG", "TAN", 45, 0.9999999999999999},
         {"GRAD", "SIN", 90, 0.9876883405951378},
         {"GRAD", "SIN", 100, 1},
@@ -74,6 +74,16 @@ TEST_F(Trigonometry, MatchesIndependentValues) {
         {"GRAD", "SIN", 250, -0.7071067811865476},
         {"GRAD", "COS", 33, 0.8686315144381912},
         {"GRAD", "TAN", 150, -1},
+        // Next to the zeros, for large and for negative angles every digit counts.
+        {"DEG", "SIN", 1E15, -0.98480775301220806},
+        {"DEG", "COS", -1E15, 0.17364817766693035},
+        {"DEG", "SIN", 179.9999999, 1.7453291483773151E-9},
+        {"DEG", "COS", 90.0000001, -1.7453291483773151E-9},
+        {"DEG", "TAN", -179.9999999, 1.7453291483773151E-9},
+        {"DEG", "TAN", 89.999999999999, 57597600728799.027},
+        {"GRAD", "SIN", 199.9999999, 1.5707962335395836E-9},
+        {"GRAD", "COS", -300.0000001, 1.5707966799867513E-9},
+        {"GRAD", "TAN", 399.99999999, -1.5707975728810868E-10},
         {"DEG", "SIN⁻¹", 0.3, 17.45760312372209},
         {"GRAD", "COS⁻¹", -0.8, 159.0334470601733},
         {"RAD", "TAN⁻¹", -3, -1.2490457723982544},
@@ -84,6 +94,24 @@ TEST_F(Trigonometry, MatchesIndependentValues) {
         PutOnStack({c.x});
         Key(c.key);
         EXPECT_NEAR(Stk[kX], c.result, std::fabs(c.result) * 1E-15);
+    }
+}
+
+// What the display shows, keyed as a user would.
+TEST_F(Trigonometry, KeyedAnglesShowEveryDigit) {
+    const struct {
+        const char* keys;
+        const char* display;
+    } cases[] = {
+        {"FIX:9 1 EEX 1 5 SIN", "-0.984807753"},
+        {"SCI:9 1 7 9 . 9 9 9 9 9 9 9 SIN", "+1.745329148E-09"},
+        {"SCI:9 GRAD 1 0 0 . 0 0 0 0 0 0 1 COS", "-1.570796234E-09"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ResetEngine();
+        Keys(c.keys);
+        EXPECT_EQ(Global_Methods::Display(Stk[kX]), c.display);
     }
 }
 
