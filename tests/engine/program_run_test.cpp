@@ -148,6 +148,20 @@ TEST_F(ProgramRunTest, ARecursionAsDeepAsTheLevelsAllowReturnsAndGivesTheMemoryB
     }
 }
 
+// Every write to program memory makes the interpreter decode lines and gather labels
+// again: a run that only reads must not count as a change, or each step pays for it.
+TEST_F(ProgramRunTest, ARunLeavesProgramMemoryUnchanged) {
+    KeyIn("LBL:A 2 STO:I LBL:0 GSB:1 DSE GTO:0 3 STO:I GTO:I LBL:3 FIX:2 RTN LBL:1 x=0? SF:1 RTN");
+    for (bool print : {false, true}) {
+        Global_Variables::bPrint = print;
+        const std::uint64_t before = PrgLst.Generation();
+        Key("A");
+        EXPECT_TRUE(RunProgram().finished) << print;
+        EXPECT_FALSE(Global_Variables::bError) << print;
+        EXPECT_EQ(PrgLst.Generation(), before) << print;
+    }
+}
+
 TEST_F(ProgramRunTest, FalseTestsSkipTheNextLine) {
     KeyIn("LBL:A x=0? SF:1 x≠0? SF:2 FS?:1 SF:3 FS?:4 SF:4 x≤y? SF:5 x>y? SF:6 RTN");
     Stk[kX] = 0;
