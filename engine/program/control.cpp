@@ -23,7 +23,7 @@ std::string LabelLetter(const std::string& label) {
     return label;
 }
 
-// GTO and GSB from the moment the label is known; the keyed number is already printed.
+// Kept out of the path of a running jump, which prints nothing.
 [[gnu::noinline, gnu::cold]] void PrintJump(bool subroutine, const std::string& letter,
                                             std::int64_t line) {
     if (subroutine)
@@ -32,6 +32,7 @@ std::string LabelLetter(const std::string& label) {
         Global_Methods::PrintKey("[ GTO ] [ " + letter + " ]→", "Line: " + LineNumberText(line));
 }
 
+// GTO and GSB from the moment the label is known; the keyed number is already printed.
 void JumpToLabel(bool subroutine) {
     // The letter is taken before EndOfEditing clears the operand, but only for the tape.
     std::string letter;

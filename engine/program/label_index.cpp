@@ -52,14 +52,14 @@ struct LabelIndex {
     }
 };
 
-LabelIndex index;
+LabelIndex labels;
 
 }  // namespace
 
 std::int64_t FindLabelLine(std::string_view label, std::int64_t start) {
     const ProgramMemory& program = PrgLst;
-    if (index.generation != program.Generation()) index.Rebuild(program);
-    const LineList* lines = index.Find(label);
+    if (labels.generation != program.Generation()) labels.Rebuild(program);
+    const LineList* lines = labels.Find(label);
     if (!lines || lines->empty()) return -1;
     const auto after = std::lower_bound(lines->begin(), lines->end(), start);
     return after != lines->end() ? *after : lines->front();
