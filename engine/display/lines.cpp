@@ -82,7 +82,7 @@ void DisplayPrg() {
     dspLine += static_cast<char>('0' + line / 10 % 10);
     dspLine += static_cast<char>('0' + line % 10);
     dspLine += '-';
-    const std::string_view code = PrgLst[line];
+    const std::string_view code = PrgLst.Line(static_cast<std::size_t>(line));
     if (code.empty()) return;
 
     // Fields aligned from the right: c is the last, b the one before, a the first of three.

@@ -23,9 +23,20 @@ std::string LabelLetter(const std::string& label) {
     return label;
 }
 
+// Kept out of the path of a running jump, which prints nothing.
+[[gnu::noinline, gnu::cold]] void PrintJump(bool subroutine, const std::string& letter,
+                                            std::int64_t line) {
+    if (subroutine)
+        Global_Methods::PrintKey("[ GSB ] [ " + letter + " ]→", "Line " + LineNumberText(line));
+    else
+        Global_Methods::PrintKey("[ GTO ] [ " + letter + " ]→", "Line: " + LineNumberText(line));
+}
+
 // GTO and GSB from the moment the label is known; the keyed number is already printed.
 void JumpToLabel(bool subroutine) {
-    const std::string letter = Global_Variables::bPrint ? LabelLetter(parVal) : std::string();
+    // The letter is taken before EndOfEditing clears the operand, but only for the tape.
+    std::string letter;
+    if (Global_Variables::bPrint) letter = LabelLetter(parVal);
     const std::int64_t line = FetchLabel(parVal);
     EndOfEditing();
     if (line < 0) {
@@ -33,24 +44,29 @@ void JumpToLabel(bool subroutine) {
                  "Label Non-Exist in the program");
         return;
     }
-    if (subroutine) GsbRtn.push_back(prgLine);
-    prgLine = line;
-    if (Global_Variables::bPrint) {
-        if (subroutine)
-            Global_Methods::PrintKey("[ GSB ] [ " + letter + " ]→", "Line " + LineNumberText(line));
-        else
-            Global_Methods::PrintKey("[ GTO ] [ " + letter + " ]→", "Line: " + LineNumberText(line));
+    if (subroutine) {
+        if (GsbRtn.size() >= kMaxReturns) {
+            // A runaway recursion: its returns lead nowhere, and their memory goes back.
+            GsbRtn.clear();
+            ReleaseReturnStack();
+            SetError("ERROR: 'GSB' Levels", "Subroutine Levels Exhausted (100000 returns pending)");
+            return;
+        }
+        GsbRtn.push_back(prgLine);
     }
+    prgLine = line;
+    if (Global_Variables::bPrint) PrintJump(subroutine, letter, line);
 }
 
-// The integer part of I as a jump target; false when I is no finite value that fits a
-// 64-bit integer, which counts as a label that does not exist.
+// The integer part of I as a jump target; false when it names no label at all: I not
+// finite, or above the 64-bit range. Below that range I still counts as a line beyond
+// the last one (the line -1000 stands for them all).
 bool IndexTarget(std::int64_t& target) {
     if (!std::isfinite(StoReg[kRegI])) return false;
     const double k = Global_Methods::intPart(StoReg[kRegI]);
     constexpr double kLimit = 9223372036854775808.0;  // 2^63
-    if (!(k > -kLimit && k < kLimit)) return false;
-    target = static_cast<std::int64_t>(k);
+    if (k >= kLimit) return false;
+    target = k <= -kLimit ? -(kLastLine + 1) : static_cast<std::int64_t>(k);
     return true;
 }
 
@@ -95,6 +111,7 @@ void Key4332() {
     if (prgLine < 1) {
         bPrgRun = false;
         prgLine = -1;
+        ReleaseReturnStack();
     }
     EndOfEditing();
     if (Global_Variables::bPrint)
@@ -103,9 +120,13 @@ void Key4332() {
 
 void Key4221() {
     PrintPendingEntry();
-    const std::string letter = Global_Variables::bPrint ? LabelLetter(parVal) : std::string();
+    if (!Global_Variables::bPrint) {
+        EndOfEditing();
+        return;
+    }
+    const std::string letter = LabelLetter(parVal);
     EndOfEditing();
-    if (Global_Variables::bPrint) Global_Methods::PrintKey("[ LBL ] [ " + letter + " ] ", "");
+    Global_Methods::PrintKey("[ LBL ] [ " + letter + " ] ", "");
 }
 
 void Key31() {
@@ -177,7 +198,7 @@ void Key4215() { RunLabel("15", "E"); }
 
 void Key21() {
     DisplayPrg();
-    if (PrgLst[prgLine].empty()) prgLine = 0;
+    if (PrgLst.Line(static_cast<std::size_t>(prgLine)).empty()) prgLine = 0;
 }
 
 void Key4321() {
@@ -185,7 +206,7 @@ void Key4321() {
     --prgLine;
     if (prgLine < 0) {
         prgLine = kLastLine;
-        while (prgLine > 0 && PrgLst[prgLine].empty()) --prgLine;
+        while (prgLine > 0 && PrgLst.Line(static_cast<std::size_t>(prgLine)).empty()) --prgLine;
     }
     EndOfEditing();
     DisplayPrg();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/display/mask.h"
+#include "engine/display/read_number.h"
 #include "engine/globals/globals.h"
 #include "engine/globals/settings.h"
 #include "engine/program/operation_families.h"
@@ -16,20 +17,23 @@ namespace Calculator {
 
 namespace {
 
-// The keys give one digit; a program line read from a file may carry anything else,
-// which is refused so that the number of decimals stays within 0..15.
+// The keys give one digit; a program line read from a file may carry any text, which
+// counts by its numeric value truncated toward zero (0 when it is no number). Values
+// outside 0..15, the decimals the settings offer, are refused.
 void SetFormat(const char* mode, const char* title, const char* label) {
     PrintPendingEntry();
-    const std::string n = parVal;
-    const bool digit = n.size() == 1 && n[0] >= '0' && n[0] <= '9';
-    if (digit) {
-        Settings_Vars::nDecs = n[0] - '0';
+    const double decimals = std::trunc(Global_Methods::ReadNumber(parVal));
+    const bool inRange = decimals >= 0 && decimals <= 15;  // false for NaN too
+    // Kept for the tape: EndOfEditing clears the operand.
+    const std::string operand = inRange && Global_Variables::bPrint ? parVal : std::string();
+    if (inRange) {
+        Settings_Vars::nDecs = static_cast<std::int64_t>(decimals);
         Settings_Vars::fixMode = mode;
     } else {
-        SetError(title, "Number of decimals is out of range (0-9).");
+        SetError(title, "Number of decimals is out of range (0-15).");
     }
     EndOfEditing();
-    if (digit && Global_Variables::bPrint) PrintResult(std::string(label) + n + " ]→");
+    if (inRange && Global_Variables::bPrint) PrintResult(std::string(label) + operand + " ]→");
 }
 
 }  // namespace
@@ -65,7 +69,7 @@ void Key4345() {
     EndOfEditing();
     int free = 0;
     for (int line = 1; line <= kLastLine; ++line)
-        if (PrgLst[line].empty()) ++free;
+        if (PrgLst.Line(static_cast<std::size_t>(line)).empty()) ++free;
     char count[16];
     std::snprintf(count, sizeof count, "%03d", free);
     dspLine = std::string(" P-") + count + " r-20";

@@ -1,6 +1,7 @@
 #include "engine/program/interpreter.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,9 @@ namespace {
 enum class Kind : unsigned char { Run, NoOperation, PassOver };
 
 // A line's code decoded once: a fast run executes the same few lines over and over.
+// A line is decoded again when program memory changed since (its generation moved).
 struct DecodedLine {
-    std::string code;  // the text decoded; other code writes PrgLst directly
+    std::uint64_t generation = 0;  // of the program memory it was decoded from
     Kind kind = Kind::NoOperation;
     const Operation* operation = nullptr;
     bool hasOperand = false;
@@ -28,14 +30,12 @@ struct DecodedLine {
 
 std::array<DecodedLine, kLastLine + 1> decoded;
 
-void Decode(const std::string& code, DecodedLine& line) {
-    line.code = code;
+void Decode(std::string_view text, DecodedLine& line) {
     line.operation = nullptr;
     line.hasOperand = false;
     line.operand.clear();
     line.advance = true;
 
-    const std::string_view text = code;
     const auto bar = text.find('|');
     const std::string_view first = text.substr(0, bar);
     const bool threeFields = bar != std::string_view::npos &&
@@ -57,11 +57,22 @@ void Decode(const std::string& code, DecodedLine& line) {
     line.advance = first != "22" && first != "32";
 }
 
-const DecodedLine& DecodedAt(std::int64_t index) {
+const DecodedLine& DecodedAt(const ProgramMemory& program, std::int64_t index) {
     DecodedLine& line = decoded[static_cast<std::size_t>(index)];
-    const std::string& code = PrgLst[static_cast<std::size_t>(index)];
-    if (line.code != code) Decode(code, line);
+    if (line.generation != program.Generation()) {
+        Decode(program.Line(static_cast<std::size_t>(index)), line);
+        line.generation = program.Generation();
+    }
     return line;
+}
+
+// The tape row and the error of a step stay out of the path of a line that runs.
+[[gnu::noinline, gnu::cold]] void PrintStep(const std::string& code) {
+    Global_Methods::PrintKey(LineNumberText(prgLine) + "-" + code, "");
+}
+
+[[gnu::noinline, gnu::cold]] void SetNoOperation(const std::string& code) {
+    SetError("ERROR: Unknown Instruction", "No operation for the program code '" + code + "'");
 }
 
 }  // namespace
@@ -70,12 +81,16 @@ void ExecuteCommand() {
     if (prgLine < 1) {
         prgLine = 1;
         GsbRtn.clear();
+        ReleaseReturnStack();
         return;
     }
-    if (prgLine > kLastLine || PrgLst[static_cast<std::size_t>(prgLine)].empty()) {
+    // Read only: a running step never counts as a change of program memory.
+    const ProgramMemory& program = PrgLst;
+    if (prgLine > kLastLine || program.Line(static_cast<std::size_t>(prgLine)).empty()) {
         if (GsbRtn.empty()) {
             bPrgRun = false;
             prgLine = 0;
+            ReleaseReturnStack();
             RefreshDspLine();
         } else {
             Key4332();
@@ -84,16 +99,15 @@ void ExecuteCommand() {
         return;
     }
 
-    const DecodedLine& line = DecodedAt(prgLine);
-    if (Global_Variables::bPrint)
-        Global_Methods::PrintKey(LineNumberText(prgLine) + "-" + line.code, "");
+    const std::string& code = program.Line(static_cast<std::size_t>(prgLine));
+    const DecodedLine& line = DecodedAt(program, prgLine);
+    if (Global_Variables::bPrint) PrintStep(code);
     switch (line.kind) {
         case Kind::PassOver:
             ++prgLine;
             return;
         case Kind::NoOperation:
-            SetError("ERROR: Unknown Instruction",
-                     "No operation for the program code '" + line.code + "'");
+            SetNoOperation(code);
             ++prgLine;
             return;
         case Kind::Run: {

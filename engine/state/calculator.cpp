@@ -22,7 +22,9 @@ void DropStack() {
 }
 
 void ClearLastFn() {
-    if (LastFn != "49") LastFn.clear();
+    // Called by every step of a run, where nothing is pending: no comparison then.
+    if (LastFn.empty()) return;
+    if (!(LastFn.size() == 2 && LastFn[0] == '4' && LastFn[1] == '9')) LastFn.clear();
 }
 
 void EndOfEditNeutral() {
@@ -71,7 +73,14 @@ void InitMemory() {
     for (auto& line : PrgLst) line.clear();
     prgLine = 0;
     GsbRtn.clear();
+    ReleaseReturnStack();
     randNum.SetSeed(0.0);
+}
+
+void ReleaseReturnStack() {
+    // Room for ordinary nesting stays, so that a loop of GSBs allocates nothing.
+    constexpr std::size_t kKept = 64;
+    if (GsbRtn.empty() && GsbRtn.capacity() > kKept) std::vector<std::int64_t>().swap(GsbRtn);
 }
 
 void PrintPendingEntry() {

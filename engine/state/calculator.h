@@ -2,11 +2,13 @@
 // The state of the RPN machine, and the primitives every key operation builds on.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/program/program_memory.h"
 #include "engine/state/random_generator.h"
 
 namespace Calculator {
@@ -19,9 +21,12 @@ inline constexpr int kLastLine = 999;
 
 inline std::array<double, 5> Stk{};
 inline std::array<double, 21> StoReg{};
-inline std::array<std::string, 1000> PrgLst;
+inline ProgramMemory PrgLst;  // lines 0..999; read the rule in its header
 inline std::int64_t prgLine = -1;
+// The return stack. A GSB beyond kMaxReturns pending returns is refused: no real program
+// nests that deep, and a runaway one would take all memory.
 inline std::vector<std::int64_t> GsbRtn;
+inline constexpr std::size_t kMaxReturns = 100000;
 inline std::array<bool, 10> bFlag{};
 
 inline bool bEdit = false;
@@ -57,6 +62,8 @@ void DropStack();
 void EndOfEditing();
 void EndOfEditNeutral();
 void InitMemory();
+// An empty return stack that a deep nesting left large gives its memory back.
+void ReleaseReturnStack();
 // Rebuilds a stale display line as EndOfEditing would have.
 void RefreshDspLine();
 

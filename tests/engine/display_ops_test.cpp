@@ -53,28 +53,57 @@ TEST_F(DisplayOpsTest, KeyedNumberIsPrintedInTheOldFormat) {
     EXPECT_EQ(dspLine.substr(0, 7), "+2.0000");
 }
 
-TEST_F(DisplayOpsTest, FormatOperandOtherThanOneDigitIsRefused) {
-    for (const char* code : {"42|7|12", "42|7|-1", "42|8|x", "42|9|", "42|7|4.5", "42|8|16"}) {
+// A program line read from a file may carry any operand: it counts by its numeric value
+// truncated toward zero, and only 0..15 decimals are taken.
+TEST_F(DisplayOpsTest, FormatOperandCountsByItsValueTruncated) {
+    const struct {
+        const char* code;
+        const char* mode;
+        int decimals;  // -1: refused
+        const char* label;
+    } cases[] = {
+        {"42|7|12", "FIX", 12, "[ FIX ] [ 12 ]→"},
+        {"42|8|15", "SCI", 15, "[ SCI ] [ 15 ]→"},
+        {"42|7|4.5", "FIX", 4, "[ FIX ] [ 4.5 ]→"},
+        {"42|9|15.9", "ENG", 15, "[ ENG ] [ 15.9 ]→"},
+        {"42|7|-0.5", "FIX", 0, "[ FIX ] [ -0.5 ]→"},
+        {"42|8|1E1", "SCI", 10, "[ SCI ] [ 1E1 ]→"},
+        {"42|8|07", "SCI", 7, "[ SCI ] [ 07 ]→"},
+        {"42|8|x", "SCI", 0, "[ SCI ] [ x ]→"},
+        {"42|9|", "ENG", 0, "[ ENG ] [  ]→"},
+        {"42|7|3abc", "FIX", 3, "[ FIX ] [ 3abc ]→"},
+        {"42|8|16", "SCI", -1, nullptr},
+        {"42|7|-1", "FIX", -1, nullptr},
+        {"42|9|1E300", "ENG", -1, nullptr},
+        {"42|7|1E999", "FIX", -1, nullptr},
+        {"42|7|NAN", "FIX", -1, nullptr},
+    };
+    for (const auto& c : cases) {
         ResetEngine();
-        Settings_Vars::fixMode = "ENG";
+        Settings_Vars::fixMode = "ALL";
         Settings_Vars::nDecs = 3;
         Global_Variables::bPrint = true;
         host.Clear();
         Stk[kX] = 2;
         bEdit = true;
-        Key(code);
-        const std::string mode = std::string(code).substr(3, 1) == "7"   ? "FIX"
-                                 : std::string(code).substr(3, 1) == "8" ? "SCI"
-                                                                         : "ENG";
-        EXPECT_TRUE(Global_Variables::bError) << code;
-        EXPECT_EQ(Global_Variables::errTitle, "ERROR: '" + mode + "' operation") << code;
-        EXPECT_EQ(Global_Variables::errMsg, "Number of decimals is out of range (0-9).") << code;
-        EXPECT_EQ(Settings_Vars::fixMode, "ENG") << code;
-        EXPECT_EQ(Settings_Vars::nDecs, 3) << code;
-        EXPECT_EQ(Stk[kX], 2) << code;
-        EXPECT_FALSE(bEdit) << code;
-        // Only the keyed number: no result line after a failure.
-        EXPECT_EQ(host.rows.size(), 1u) << code;
+        Key(c.code);
+        EXPECT_FALSE(bEdit) << c.code;
+        EXPECT_EQ(Stk[kX], 2) << c.code;
+        if (c.decimals < 0) {
+            EXPECT_TRUE(Global_Variables::bError) << c.code;
+            EXPECT_EQ(Global_Variables::errTitle, std::string("ERROR: '") + c.mode + "' operation") << c.code;
+            EXPECT_EQ(Global_Variables::errMsg, "Number of decimals is out of range (0-15).") << c.code;
+            EXPECT_EQ(Settings_Vars::fixMode, "ALL") << c.code;
+            EXPECT_EQ(Settings_Vars::nDecs, 3) << c.code;
+            // Only the keyed number: no result line after a failure.
+            EXPECT_EQ(host.rows.size(), 1u) << c.code;
+        } else {
+            EXPECT_FALSE(Global_Variables::bError) << c.code;
+            EXPECT_EQ(Settings_Vars::fixMode, c.mode) << c.code;
+            EXPECT_EQ(Settings_Vars::nDecs, c.decimals) << c.code;
+            ASSERT_EQ(host.rows.size(), 2u) << c.code;
+            EXPECT_EQ(host.rows[1], (TapeRow{c.label, Global_Methods::Display(2)})) << c.code;
+        }
     }
 }
 

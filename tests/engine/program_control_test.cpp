@@ -85,6 +85,41 @@ TEST_F(ProgramControlTest, GsbPushesTheCurrentLineAndRtnPopsInReverseOrder) {
                                                 {"[ RTN ]->", "Line: 005"}}));
 }
 
+TEST_F(ProgramControlTest, AGsbBeyondTheLastSubroutineLevelIsRefused) {
+    const struct {
+        const char* token;
+        std::size_t pending;
+        bool refused;
+    } cases[] = {
+        {"GSB:1", 99999, false},
+        {"GSB:1", 100000, true},
+        {"GSB:I", 100000, true},
+    };
+    for (const auto& c : cases) {
+        ResetEngine();
+        Global_Variables::bPrint = true;
+        host.Clear();
+        PrgLst[10] = "42|21|1";
+        StoReg[kRegI] = 1;
+        GsbRtn.assign(c.pending, 4);
+        prgLine = 5;
+        Key(c.token);
+        if (c.refused) {
+            ExpectError("ERROR: 'GSB' Levels", "Subroutine Levels Exhausted (100000 returns pending)");
+            EXPECT_EQ(prgLine, 5) << c.token;
+            EXPECT_TRUE(GsbRtn.empty()) << "a runaway's returns are dropped";
+            EXPECT_LT(GsbRtn.capacity(), 1000u) << "and their memory given back";
+            for (const TapeRow& row : host.rows)
+                EXPECT_FALSE(row.keys.starts_with("[ GSB ] [ 1 ]")) << "no jump printed";
+        } else {
+            EXPECT_FALSE(Global_Variables::bError) << c.token;
+            EXPECT_EQ(prgLine, 10) << c.token;
+            ASSERT_EQ(GsbRtn.size(), 100000u) << c.token;
+            EXPECT_EQ(GsbRtn.back(), 5) << c.token;
+        }
+    }
+}
+
 TEST_F(ProgramControlTest, RtnToNowhereEndsTheRunAtLineMinusOne) {
     const struct {
         const char* name;
@@ -195,7 +230,11 @@ TEST_F(ProgramControlTest, GtoIndexTargets) {
         {"minus infinity names no label", -std::numeric_limits<double>::infinity(), -1, true},
         {"NaN names no label", std::numeric_limits<double>::quiet_NaN(), -1, true},
         {"1e19 names no label", 1e19, -1, true},
-        {"-1e19 names no label", -1e19, -1, true},
+        {"2^63 names no label", 9223372036854775808.0, -1, true},
+        // Beyond the 64-bit range below zero: still a line past the end.
+        {"-1e19 ends the run", -1e19, 0, false},
+        {"-2^63 ends the run", -9223372036854775808.0, 0, false},
+        {"-1e300 ends the run", -1e300, 0, false},
     };
     for (const auto& c : cases) {
         ResetEngine();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/engine_fixture.h"
+#include "tests/support/keys.h"
 #include "tests/support/run_program.h"
 
 using namespace Calculator;
@@ -161,6 +162,72 @@ TEST_F(ProgramMemoryTest, FetchLabelSearchesFromTheCurrentLineAndWraps) {
         EXPECT_EQ(FetchLabel("7"), c.found) << c.name;
         EXPECT_EQ(prgLine, c.pointer) << c.name;
     }
+}
+
+// A jump finds its label through an index of the label lines: every way program memory
+// changes must show in the next search.
+TEST_F(ProgramMemoryTest, FetchLabelFollowsEveryChangeOfProgramMemory) {
+    const struct {
+        const char* name;
+        void (*change)();
+        std::int64_t found;  // label 7 searched from the pointer the change leaves
+    } cases[] = {
+        {"a line written before it", [] { PrgLst[5] = "42|21|7"; }, 5},
+        {"the label line emptied", [] { PrgLst[10].clear(); }, 40},
+        {"the label line overwritten", [] { PrgLst[10] = "36"; }, 40},
+        {"a line keyed in before it", [] {
+             prgLine = 3;
+             PrgCodeEntry("36");
+         }, 11},
+        {"a line deleted before it", [] {
+             bPrgMode = true;
+             prgLine = 3;
+             Key("←");
+         }, 9},
+        {"CLEAR PRGM", [] {
+             bPrgMode = true;
+             Key("CLPRGM");
+         }, -1},
+        {"memory reset", [] { InitMemory(); }, -1},
+        {"every line filled", [] { PrgLst.fill("42|21|7"); }, 1},
+        {"another memory assigned", [] {
+             ProgramMemory loaded;
+             loaded[700] = "42|21|7";
+             PrgLst = loaded;
+         }, 700},
+        {"lines rewritten in a loop", [] {
+             for (std::string& line : PrgLst)
+                 if (line == "42|21|7") line = "42|21|8";
+         }, -1},
+    };
+    for (const auto& c : cases) {
+        ResetEngine();
+        PrgLst[10] = "42|21|7";
+        PrgLst[40] = "42|21|7";
+        prgLine = 1;
+        ASSERT_EQ(FetchLabel("7"), 10) << c.name;
+        c.change();
+        EXPECT_EQ(FetchLabel("7"), c.found) << c.name;
+    }
+}
+
+// Lines read from a file may carry labels that no key makes: they match by their whole text.
+TEST_F(ProgramMemoryTest, LabelsOfAnyTextMatchTheirWholeText) {
+    const struct {
+        const char* label;
+        std::int64_t found;
+    } cases[] = {
+        {"07", 5}, {"", 6}, {"7|1", 7}, {"A", 8}, {"-3", 9}, {"7", -1}, {"0", 0}, {"3", -1},
+    };
+    PrgLst[0] = "42|21|0";
+    PrgLst[5] = "42|21|07";
+    PrgLst[6] = "42|21|";
+    PrgLst[7] = "42|21|7|1";
+    PrgLst[8] = "42|21|A";
+    PrgLst[9] = "42|21|-3";
+    PrgLst[10] = "42|21 |3";
+    prgLine = 50;
+    for (const auto& c : cases) EXPECT_EQ(FetchLabel(c.label), c.found) << '"' << c.label << '"';
 }
 
 TEST_F(ProgramMemoryTest, LineNumbersHaveThreeDigitsAndASign) {

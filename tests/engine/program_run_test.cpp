@@ -117,6 +117,51 @@ TEST_F(ProgramRunTest, ASubroutineCalledFromTheKeyboardReturnsToWhereThePointerW
     }
 }
 
+TEST_F(ProgramRunTest, ARunawayRecursionStopsAtTheLastSubroutineLevel) {
+    KeyIn("LBL:1 GSB:1");
+    const RunResult run = RunProgram();
+    EXPECT_TRUE(Global_Variables::bError);
+    EXPECT_EQ(Global_Variables::errTitle, "ERROR: 'GSB' Levels");
+    EXPECT_EQ(Global_Variables::errMsg, "Subroutine Levels Exhausted (100000 returns pending)");
+    EXPECT_EQ(run.lines, 1 + 2 * 100000 + 1) << "100000 calls, the next one refused";
+    EXPECT_FALSE(bPrgRun);
+    EXPECT_EQ(prgLine, 2) << "the run stops on the refused GSB";
+    EXPECT_TRUE(GsbRtn.empty());
+    EXPECT_LT(GsbRtn.capacity(), 1000u) << "the return stack gives its memory back";
+}
+
+TEST_F(ProgramRunTest, ARecursionAsDeepAsTheLevelsAllowReturnsAndGivesTheMemoryBack) {
+    // ISG counts I up to 0 and calls one level deeper each time until it passes 0.
+    const struct {
+        double start;
+        bool refused;
+    } cases[] = {{-100000, false}, {-100001, true}};
+    for (const auto& c : cases) {
+        ResetEngine();
+        KeyIn("LBL:1 ISG GSB:1 RTN");
+        StoReg[kRegI] = c.start;
+        RunProgram();
+        EXPECT_EQ(Global_Variables::bError, c.refused) << c.start;
+        EXPECT_TRUE(GsbRtn.empty()) << c.start;
+        EXPECT_LT(GsbRtn.capacity(), 1000u) << c.start;
+        EXPECT_EQ(prgLine, c.refused ? 3 : 0) << c.start;
+    }
+}
+
+// Every write to program memory makes the interpreter decode lines and gather labels
+// again: a run that only reads must not count as a change, or each step pays for it.
+TEST_F(ProgramRunTest, ARunLeavesProgramMemoryUnchanged) {
+    KeyIn("LBL:A 2 STO:I LBL:0 GSB:1 DSE GTO:0 3 STO:I GTO:I LBL:3 FIX:2 RTN LBL:1 x=0? SF:1 RTN");
+    for (bool print : {false, true}) {
+        Global_Variables::bPrint = print;
+        const std::uint64_t before = PrgLst.Generation();
+        Key("A");
+        EXPECT_TRUE(RunProgram().finished) << print;
+        EXPECT_FALSE(Global_Variables::bError) << print;
+        EXPECT_EQ(PrgLst.Generation(), before) << print;
+    }
+}
+
 TEST_F(ProgramRunTest, FalseTestsSkipTheNextLine) {
     KeyIn("LBL:A x=0? SF:1 x≠0? SF:2 FS?:1 SF:3 FS?:4 SF:4 x≤y? SF:5 x>y? SF:6 RTN");
     Stk[kX] = 0;
