@@ -89,9 +89,12 @@ SettingsWindow* SettingsWindow::getInstance() {
 
 void SettingsWindow::Show() {
     SettingsWindow* window = getInstance();
+    // Asked for again while it is open: it comes to the front.
+    if (window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+    }
     window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 SettingsWindow::SettingsWindow(QWidget* parent)
@@ -101,6 +104,10 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Calculator Settings"));
     setFixedSize(kWidth, kHeight);
     setModal(false);
+    // Closed, it is on its way out: a request in the meantime gets a new dialog.
+    connect(this, &QDialog::finished, this, [this] {
+        if (dialog == this) dialog = nullptr;
+    });
     CreateControls();
     SetTabOrder();
     buOk_->setFocus();

@@ -65,7 +65,9 @@ bool KeyEquivContainer::efT_KeyDown(ShortcutField& field, QKeyEvent& key) {
         if (index == i || Settings_Vars::NormalizeKeyCode(code) == c)
             Settings_Vars::keyAsciiEquiv.Remove(code);
     for (std::size_t j = 0; j < keyAscii.size(); ++j)
-        if (keyAscii[j] == c && static_cast<std::int64_t>(j) != i) keyAscii[j] = -1;
+        if (keyAscii[j] >= 0 && Settings_Vars::NormalizeKeyCode(keyAscii[j]) == c &&
+            static_cast<std::int64_t>(j) != i)
+            keyAscii[j] = -1;
     keyAscii[static_cast<std::size_t>(i)] = c;
     UpdKeyEquiv();
     return true;
