@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "engine/engine.h"
+#include "shell/files/settings_file.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace {
@@ -106,6 +107,16 @@ TEST_F(AssignTest, RetypingAKeysOwnCodeRebuildsTheTableAndEveryTooltip) {
     EXPECT_EQ(pairs.front(), (ShortcutTable::Pair{48, 0}));
     EXPECT_EQ(pairs[28], (ShortcutTable::Pair{9, 28}));
     EXPECT_EQ(pairs.back(), (ShortcutTable::Pair{122, 38}));
+}
+
+TEST_F(AssignTest, TheSettingsFileKeepsTheRebuiltTableInAscendingKeyIndex) {
+    Type(Select(0), Qt::Key_X, "x");
+    const QString expected = QStringLiteral(
+        "120=0//49=1//50=2//51=3//52=4//53=5//54=6//55=7//56=8//57=9//47=10//97=11//98=12//"
+        "99=13//100=14//118=15//95=16//42=17//116=18//71=19//83=20//67=21//84=22//69=23//"
+        "45=24//82=25//66=26//68=27//9=28//8=29//13=30//43=31//113=32//102=33//103=34//"
+        "115=35//114=36//46=37//122=38");
+    EXPECT_TRUE(Files::SettingsFileText().contains(("\"KEQU\":\"" + expected + "\"").toUtf8()));
 }
 
 struct RefusalCase {
