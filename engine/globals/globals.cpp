@@ -8,6 +8,7 @@ public:
     void PrintKey(const std::string&, const std::string&) override {}
     void PlaySound(Sound, int) override {}
     void Speak(const std::string&) override {}
+    void StopSpeech() override {}
     void ShowError(const std::string&) override {}
 };
 

@@ -20,6 +20,8 @@ public:
     virtual void PlaySound(Sound sound, int volume) = 0;
     // Speak a text after whatever is being spoken already.
     virtual void Speak(const std::string& text) = 0;
+    // Silence at once: the text being spoken and every text still waiting.
+    virtual void StopSpeech() = 0;
     // The modal error dialog (stop icon, no title, one "Ok" button); returns once closed.
     virtual void ShowError(const std::string& text) = 0;
 };

@@ -12,7 +12,9 @@
 #include "engine/state/calculator.h"
 #include "face/calc_container.h"
 #include "face/display/display_colour.h"
+#include "face/keys/face_hooks.h"
 #include "face/panes.h"
+#include "settings/dialog/settings_window.h"
 #include "shell/app/exception_guard.h"
 #include "shell/app/message_box.h"
 #include "shell/files/data_folder.h"
@@ -33,6 +35,10 @@ App::App(MessageSink showMessage) : showMessage_(std::move(showMessage)) {
     instance_ = this;
     if (!showMessage_)
         showMessage_ = [this](const QString& text) { ShowPlainMessage(window_, text); };
+    FaceHooks::showSettings = &SettingsWindow::Show;
+    PaneHooks::layOutWindow = [] {
+        if (MainWindow* window = MainWindow::getInstance()) window->UpdateLayout();
+    };
 }
 
 App::~App() {

@@ -1,8 +1,4 @@
 #pragma once
-// The program's plain message box: the text and an OK button, no icon.
+// The plain message box lives below the shell, where the settings dialog reaches it too.
 
-class QString;
-class QWidget;
-
-// Modal; returns once the user has closed it.
-void ShowPlainMessage(QWidget* parent, const QString& text);
+#include "platform/dialogs/message_box.h"

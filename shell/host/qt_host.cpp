@@ -61,6 +61,12 @@ void QtHost::Speak(const std::string& text) {
     queue_.Push(QString::fromStdString(text));
 }
 
+void QtHost::StopSpeech() {
+    queue_.Clear();
+    // Stopping reports Ready, which lets the next text through once there is one.
+    if (speech_) speech_->stop();
+}
+
 void QtHost::ShowError(const std::string& text) {
     QMessageBox box(QMessageBox::Critical, QString(), QString::fromStdString(text),
                     QMessageBox::NoButton, QApplication::activeWindow());

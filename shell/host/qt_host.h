@@ -29,6 +29,7 @@ public:
     void PrintKey(const std::string& keys, const std::string& display) override;
     void PlaySound(Sound sound, int volume) override;
     void Speak(const std::string& text) override;
+    void StopSpeech() override;
     void ShowError(const std::string& text) override;
 
 private:

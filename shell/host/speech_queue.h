@@ -15,6 +15,8 @@ public:
     void Push(const QString& text);
     // The engine has finished (or failed) the text in progress.
     void Finished();
+    // Drops every text still waiting; the one in progress is the engine's to stop.
+    void Clear() { waiting_.clear(); }
     bool Busy() const { return busy_; }
     std::size_t Waiting() const { return waiting_.size(); }
 

@@ -1,17 +1,23 @@
 // The program's life: first start, a round trip of settings and memory through quit and
-// start, bad files, the tape at start, colours, failed writes and uncaught exceptions.
+// start, bad files, the tape at start, colours, failed writes, uncaught exceptions and the
+// settings dialog that g ON opens over the window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QPushButton>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
 #include "engine/engine.h"
+#include "face/calc_container.h"
 #include "face/display/display_colour.h"
+#include "face/panes.h"
+#include "settings/dialog/settings_window.h"
 #include "shell/app/exception_guard.h"
 #include "shell/files/memory_file.h"
 #include "shell/files/settings_file.h"
@@ -282,6 +288,31 @@ TEST_F(AppTest, AnErrorWhileAnErrorIsShownOpensNoSecondBox) {
     EXPECT_EQ(messages, QStringList({"std::runtime_error\n\nfirst"}));
     RunGuarded([] { throw std::runtime_error("later"); });
     EXPECT_EQ(messages.last(), "std::runtime_error\n\nlater") << "the guard is free again";
+}
+
+TEST_F(AppTest, GOnOpensTheSettingsDialogOverTheWindowAndDefaultsLayTheWindowOut) {
+    Start();
+    Global_Variables::bWinTape = true;
+    Window().UpdateLayout();
+    Settle();
+    ASSERT_EQ(Window().clientArea()->size(), QSize(970, 420));
+
+    for (int index : {34, 32}) {  // g ON
+        Global_Variables::objCalc->kbdDown(index);
+        Global_Variables::objCalc->kbdUp(index);
+    }
+    SettingsWindow* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<SettingsWindow*>(w)) dialog = found;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->parentWidget(), &Window());
+
+    dialog->buDefault()->click();
+    Settle();
+    EXPECT_FALSE(Global_Variables::bWinTape);
+    EXPECT_EQ(Window().clientArea()->size(), QSize(720, 420)) << "the tape goes at once";
+    dialog->close();
 }
 
 }  // namespace

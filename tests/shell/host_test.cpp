@@ -45,6 +45,21 @@ TEST(SpeechQueueTest, AnEngineThatFailsAtOnceDrainsTheQueue) {
     EXPECT_FALSE(queue.Busy());
 }
 
+TEST(SpeechQueueTest, ClearDropsTheWaitingTextsAndLaterTextsStillFollow) {
+    std::vector<QString> spoken;
+    SpeechQueue queue([&](const QString& text) { spoken.push_back(text); });
+    queue.Push("one");
+    queue.Push("two");
+    queue.Push("three");
+    queue.Clear();
+    EXPECT_EQ(queue.Waiting(), 0u);
+    queue.Finished();  // the engine reports the stopped text
+    EXPECT_EQ(spoken, (std::vector<QString>{"one"}));
+    EXPECT_FALSE(queue.Busy());
+    queue.Push("four");
+    EXPECT_EQ(spoken, (std::vector<QString>{"one", "four"}));
+}
+
 TEST(QtHostTest, MissingSoundFilesAreSkippedSilently) {
     QTemporaryDir empty;
     QtHost host(empty.path());

@@ -15,6 +15,11 @@ void Recorder::Speak(const std::string& text) {
     events.push_back("speak:" + text);
 }
 
+void Recorder::StopSpeech() {
+    ++speechStops;
+    events.push_back("stop speech");
+}
+
 void Recorder::ShowError(const std::string& text) {
     dialogs.push_back(text);
     events.push_back("dialog:" + text);
@@ -26,5 +31,6 @@ void Recorder::Clear() {
     sounds.clear();
     spoken.clear();
     dialogs.clear();
+    speechStops = 0;
     events.clear();
 }

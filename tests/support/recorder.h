@@ -30,6 +30,7 @@ public:
     void PrintKey(const std::string& keys, const std::string& display) override;
     void PlaySound(Sound sound, int volume) override;
     void Speak(const std::string& text) override;
+    void StopSpeech() override;
     void ShowError(const std::string& text) override;
 
     void Clear();
@@ -38,7 +39,9 @@ public:
     std::vector<PlayedSound> sounds;
     std::vector<std::string> spoken;
     std::vector<std::string> dialogs;
-    // One entry per call, "tape:", "sound:", "speak:" or "dialog:" and its text.
+    int speechStops = 0;
+    // One entry per call, "tape:", "sound:", "speak:" or "dialog:" and its text, or
+    // "stop speech".
     std::vector<std::string> events;
     // Runs inside ShowError, while the dialog would be open.
     void (*duringDialog)() = nullptr;

@@ -1,4 +1,4 @@
-#include "shell/app/message_box.h"
+#include "platform/dialogs/message_box.h"
 
 #include <QMessageBox>
 #include <QString>
