@@ -109,10 +109,11 @@ FifoReaderRelease::FifoReaderRelease(QStringList paths) : paths_(std::move(paths
     thread_ = std::thread([this, names] {
         while (!stop_) {
             for (const QByteArray& name : names) {
+                struct stat info {};
+                if (::stat(name.constData(), &info) != 0 || !S_ISFIFO(info.st_mode)) continue;
                 // Opening to write without waiting works only while someone reads.
                 const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
                 if (fd < 0) continue;
-                struct stat info {};
                 if (::fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode)) seen_ = true;
                 ::close(fd);
             }
