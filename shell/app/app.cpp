@@ -15,6 +15,7 @@
 #include "face/panes.h"
 #include "shell/app/exception_guard.h"
 #include "shell/app/message_box.h"
+#include "shell/app/quit_signals.h"
 #include "shell/files/data_folder.h"
 #include "shell/window/main_window.h"
 
@@ -46,6 +47,8 @@ App::~App() {
 }
 
 bool App::Start() {
+    // A signal quits the way closing the window does.
+    quitSignals_ = std::make_unique<QuitSignals>([this] { if (window_) window_->close(); });
     if (!RunGuarded([this] { Event_Open(); })) {
         // Broken off: the user still gets a calculator to look at and to close, but with
         // nothing written at quit, the files stay as they were.
@@ -58,12 +61,14 @@ bool App::Start() {
 void App::Quit() {
     // Message boxes at quit must not end a loop of their own when they close.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    QuitSignals::MarkQuitting();
     RunGuarded([this] { Event_CancelClose(); });
 }
 
 void App::Event_Open() {
     QGuiApplication::setQuitOnLastWindowClosed(true);
     Files::MakeDataFolder();
+    if (const auto refusal = lock_.Take()) return ShowMessage(*refusal);
     MakePanes();
     Calculator::randNum = RandomGenerator();
     Settings_Vars::InitSettings();

@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "face/display/display_colour.h"
 #include "shell/app/exception_guard.h"
+#include "shell/app/instance_lock.h"
 #include "shell/files/memory_file.h"
 #include "shell/files/settings_file.h"
 #include "shell/window/main_window.h"
@@ -43,7 +44,8 @@ TEST_F(AppTest, FirstStartMakesTheDataFolderAndQuitWritesTheFactoryFiles) {
     const QString folder = userData + QStringLiteral("/ZubSoftware/Zub-Q7K");
     EXPECT_EQ(QString::fromStdString(Global_Variables::AppFolder), folder);
     EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_TRUE(Entries(folder).isEmpty()) << "nothing is written before the quit";
+    EXPECT_EQ(Entries(folder), QStringList({kInstanceLockName}))
+        << "nothing but the lock is written before the quit";
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(Window().isVisible());
     EXPECT_EQ(Window().clientArea()->size(), QSize(720, 420));
