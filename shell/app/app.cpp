@@ -47,15 +47,16 @@ App::~App() {
 }
 
 bool App::Start() {
-    // A signal quits the way closing the window does.
-    quitSignals_ = std::make_unique<QuitSignals>([this] { if (window_) window_->close(); });
     if (!RunGuarded([this] { Event_Open(); })) {
         // Broken off: the user still gets a calculator to look at and to close, but with
         // nothing written at quit, the files stay as they were.
         RunGuarded([this] { RefreshFace(); });
         if (!window_ || !window_->isVisible()) RunGuarded([this] { ShowWindow(); });
     }
-    return window_ && window_->isVisible();
+    if (!window_ || !window_->isVisible()) return false;
+    // From now on a signal quits the way closing the window does.
+    quitSignals_ = std::make_unique<QuitSignals>([this] { window_->close(); });
+    return true;
 }
 
 void App::Quit() {
