@@ -137,6 +137,13 @@ QString SetAside(const QString& path) {
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) return false;
+    // QSaveFile writes where a link leads and puts its file in the place of what it finds
+    // there: never of a pipe, a device or anything else that is no plain file.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode) &&
+        ::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return false;
     QSaveFile file(path);
     // Unbuffered, so that a short write shows here instead of vanishing in a flush.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;

@@ -28,7 +28,7 @@ BytesRead ReadRegularFile(const QString& path, qint64 maxBytes = kMaxDataFileByt
 QString SetAside(const QString& path);
 
 // Replaces the file at path with bytes, all or nothing: the old file stays whole when
-// anything fails.
+// anything fails. A link is written through only to a plain file (or to nothing yet).
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace Files

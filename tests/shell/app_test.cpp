@@ -250,16 +250,40 @@ TEST_F(AppTest, APipeThatCannotBeSetAsideIsLeftAloneAtQuit) {
     EXPECT_EQ(Contents(kMemoryFileName), Files::MemoryFileText());
 }
 
-TEST_F(AppTest, APipePutInAFilesPlaceDuringTheRunIsReplacedAtQuitWithoutWaiting) {
-    Start();
-    PutHostile(Hostile::Fifo, Path(kMemoryFileName), QString());
-    const PipeReader reader(Path(kMemoryFileName));
-    ASSERT_TRUE(reader.Open());
-    Quit();
-    EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(reader.Written(), QByteArray()) << "written beside the pipe, then moved over it";
-    EXPECT_EQ(Contents(kMemoryFileName), Files::MemoryFileText());
-    EXPECT_EQ(Contents(kSettingsFileName), Files::SettingsFileText());
+struct PipeAtQuit {
+    Hostile kind;
+    QStringList failures;
+};
+
+TEST_F(AppTest, APipePutInAFilesPlaceDuringTheRunNeitherHoldsUpNorTakesTheQuitsWrite) {
+    const QString elsewhere = home.path() + QStringLiteral("/elsewhere");
+    const PipeAtQuit cases[] = {
+        // The pipe's name in the data folder is simply replaced.
+        {Hostile::Fifo, {}},
+        // What a link leads to outside the data folder is not the program's to replace.
+        {Hostile::LinkToFifo, {"Error Saving 'Memory'"}},
+    };
+    for (const PipeAtQuit& c : cases) {
+        SCOPED_TRACE(HostileName(c.kind));
+        messages.clear();
+        QFile::remove(Path(kMemoryFileName));
+        QDir(elsewhere).removeRecursively();
+        Start();
+        PutHostile(c.kind, Path(kMemoryFileName), elsewhere);
+        const QString pipe =
+            c.kind == Hostile::Fifo ? Path(kMemoryFileName) : elsewhere + QStringLiteral("/pipe");
+        const PipeReader reader(pipe);
+        ASSERT_TRUE(reader.Open());
+        Quit();
+        EXPECT_EQ(messages, c.failures);
+        EXPECT_EQ(reader.Written(), QByteArray()) << "nothing went into the pipe";
+        EXPECT_EQ(Contents(kSettingsFileName), Files::SettingsFileText());
+        if (c.kind == Hostile::Fifo) {
+            EXPECT_EQ(Contents(kMemoryFileName), Files::MemoryFileText());
+        } else {
+            EXPECT_TRUE(IsHostile(c.kind, Path(kMemoryFileName), elsewhere));
+        }
+    }
 }
 
 struct TapeAtStart {

@@ -3,11 +3,14 @@
 #include "platform/files/stored_bytes.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <iostream>
 #include <optional>
 
 #include "tests/shell/hostile_entries.h"
@@ -147,6 +150,92 @@ TEST_F(StoredBytesTest, SettingAsideGivesUpWhenEveryNameIsTaken) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "{bad");
     EXPECT_EQ(Files::SetAside(Path("missing")), QString());
+}
+
+enum class Target { Nothing, PlainFile, LinkToPlainFile, Pipe, LinkToPipe, LinkToDevice, Folder };
+
+struct WriteCase {
+    const char* name;
+    Target target;
+    bool written;
+};
+
+TEST_F(StoredBytesTest, AWriteReplacesAPlainFileButNeverWhatALinkLeadsToThatIsNone) {
+    const WriteCase cases[] = {
+        {"nothing there yet", Target::Nothing, true},
+        {"a plain file", Target::PlainFile, true},
+        {"a link to a plain file elsewhere", Target::LinkToPlainFile, true},
+        {"a pipe in the file's own place", Target::Pipe, true},
+        {"a link to a pipe elsewhere", Target::LinkToPipe, false},
+        {"a link to a device elsewhere", Target::LinkToDevice, false},
+        {"a folder", Target::Folder, false},
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(folder.path()).removeRecursively() && QDir().mkpath(folder.path()));
+        QDir(Elsewhere()).removeRecursively();
+        QDir().mkpath(Elsewhere());
+        const QString path = Path(QStringLiteral("Settings.txt"));
+        const QString away = QDir(Elsewhere()).filePath(QStringLiteral("target"));
+        const QByteArray awayName = QFile::encodeName(away);
+        switch (c.target) {
+            case Target::Nothing: break;
+            case Target::PlainFile: Put(QStringLiteral("Settings.txt"), "old"); break;
+            case Target::LinkToPlainFile: {
+                QFile file(away);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("old");
+                file.close();
+                ASSERT_TRUE(QFile::link(away, path));
+                break;
+            }
+            case Target::Pipe: ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); break;
+            case Target::LinkToPipe:
+                ASSERT_EQ(::mkfifo(awayName.constData(), 0600), 0);
+                ASSERT_TRUE(QFile::link(away, path));
+                break;
+            case Target::LinkToDevice:
+                // A node of the null device of its own, so that nothing real is at stake.
+                if (::mknod(awayName.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+                    std::cout << "No right to make a device node: " << c.name << " not tried\n";
+                    continue;
+                }
+                ASSERT_TRUE(QFile::link(away, path));
+                break;
+            case Target::Folder: ASSERT_TRUE(QDir().mkpath(path)); break;
+        }
+        struct stat before {};
+        ::stat(awayName.constData(), &before);
+
+        const FifoReaderRelease release({away});
+        EXPECT_EQ(Files::WriteWholeFile(path, "{}"), c.written);
+        EXPECT_FALSE(release.ReaderSeen());
+        const QString written = c.target == Target::LinkToPlainFile ? away : path;
+        if (c.written) {
+            QFile file(written);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), "{}");
+        }
+        if (c.target == Target::LinkToPlainFile) {
+            EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the link stays";
+        }
+        if (c.target == Target::LinkToPipe || c.target == Target::LinkToDevice) {
+            struct stat after {};
+            ASSERT_EQ(::stat(awayName.constData(), &after), 0);
+            EXPECT_EQ(after.st_mode, before.st_mode) << "what the link leads to stays";
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_TRUE(QFileInfo(path).isSymLink());
+        }
+        if (c.target == Target::Folder) {
+            EXPECT_TRUE(QFileInfo(path).isDir());
+        }
+        EXPECT_EQ(QDir(folder.path())
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                      .join(", ")
+                      .toStdString(),
+                  "Settings.txt")
+            << "no file left over beside it";
+    }
 }
 
 }  // namespace
