@@ -1,25 +1,32 @@
 #include "engine/globals/shortcut_table.h"
 
-#include <algorithm>
-
 void ShortcutTable::Set(std::int64_t code, std::int64_t index) {
-    for (auto& pair : pairs_) {
-        if (pair.first == code) {
-            pair.second = index;
-            return;
-        }
-    }
-    pairs_.emplace_back(code, index);
+    const auto [place, added] = positions_.try_emplace(code, pairs_.size());
+    if (added)
+        pairs_.emplace_back(code, index);
+    else
+        pairs_[place->second].second = index;
 }
 
 void ShortcutTable::Remove(std::int64_t code) {
-    std::erase_if(pairs_, [code](const Pair& pair) { return pair.first == code; });
+    const auto place = positions_.find(code);
+    if (place == positions_.end()) return;
+    const std::size_t removed = place->second;
+    positions_.erase(place);
+    pairs_.erase(pairs_.begin() + static_cast<std::ptrdiff_t>(removed));
+    // The pairs after it move up one place.
+    for (std::size_t n = removed; n < pairs_.size(); ++n) positions_[pairs_[n].first] = n;
+}
+
+void ShortcutTable::Clear() {
+    pairs_.clear();
+    positions_.clear();
 }
 
 std::optional<std::int64_t> ShortcutTable::Find(std::int64_t code) const {
-    for (const auto& pair : pairs_)
-        if (pair.first == code) return pair.second;
-    return std::nullopt;
+    const auto place = positions_.find(code);
+    if (place == positions_.end()) return std::nullopt;
+    return pairs_[place->second].second;
 }
 
 std::vector<std::int64_t> ShortcutTable::Keys() const {

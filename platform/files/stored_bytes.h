@@ -18,16 +18,17 @@ struct BytesRead {
 };
 
 // The whole file at path when it is a regular file (a link to one counts) of at most
-// maxBytes. A FIFO, a device, a folder or a larger file is Unusable and is not read: the
-// open never waits and nothing past maxBytes is taken in.
+// maxBytes. A FIFO, a device, a folder or a larger file is Unusable and is neither
+// opened nor read; nothing waits, and nothing past maxBytes is taken in.
 BytesRead ReadRegularFile(const QString& path, qint64 maxBytes = kMaxDataFileBytes);
 
 // Renames the file at path to the first free name of path.bad, path.bad2, path.bad3 ...
-// so that nothing replaces it. Returns the new path, or empty when it could not be moved.
+// so that nothing replaces it; what the path names is moved as it is (a link stays a link,
+// a FIFO is never opened). Returns the new path, or empty when it could not be moved.
 QString SetAside(const QString& path);
 
 // Replaces the file at path with bytes, all or nothing: the old file stays whole when
-// anything fails.
+// anything fails. A link is written through only to a plain file (or to nothing yet).
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace Files

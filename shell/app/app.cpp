@@ -17,6 +17,7 @@
 #include "settings/dialog/settings_window.h"
 #include "shell/app/exception_guard.h"
 #include "shell/app/message_box.h"
+#include "shell/app/quit_signals.h"
 #include "shell/files/data_folder.h"
 #include "shell/window/main_window.h"
 
@@ -58,18 +59,23 @@ bool App::Start() {
         RunGuarded([this] { RefreshFace(); });
         if (!window_ || !window_->isVisible()) RunGuarded([this] { ShowWindow(); });
     }
-    return window_ && window_->isVisible();
+    if (!window_ || !window_->isVisible()) return false;
+    // From now on a signal quits the way closing the window does.
+    quitSignals_ = std::make_unique<QuitSignals>([this] { window_->close(); });
+    return true;
 }
 
 void App::Quit() {
     // Message boxes at quit must not end a loop of their own when they close.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    QuitSignals::MarkQuitting();
     RunGuarded([this] { Event_CancelClose(); });
 }
 
 void App::Event_Open() {
     QGuiApplication::setQuitOnLastWindowClosed(true);
     Files::MakeDataFolder();
+    if (const auto refusal = lock_.Take()) return ShowMessage(*refusal);
     MakePanes();
     Calculator::randNum = RandomGenerator();
     Settings_Vars::InitSettings();

@@ -5,10 +5,13 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
+#include "shell/app/instance_lock.h"
 #include "shell/files/session_files.h"
 
 class MainWindow;
+class QuitSignals;
 class QWidget;
 
 class App : public QObject {
@@ -49,6 +52,8 @@ private:
     inline static App* instance_ = nullptr;
 
     MessageSink showMessage_;
+    InstanceLock lock_;
+    std::unique_ptr<QuitSignals> quitSignals_;
     Files::SessionFiles files_;
     // The empty panes where the tape and the memory view go; the window owns them once
     // it embeds them.

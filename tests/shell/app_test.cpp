@@ -1,7 +1,9 @@
 // The program's life: first start, a round trip of settings and memory through quit and
 // start, bad files, the tape at start, colours, failed writes, uncaught exceptions and the
 // settings dialog that g ON opens over the window.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -19,10 +21,12 @@
 #include "face/panes.h"
 #include "settings/dialog/settings_window.h"
 #include "shell/app/exception_guard.h"
+#include "shell/app/instance_lock.h"
 #include "shell/files/memory_file.h"
 #include "shell/files/settings_file.h"
 #include "shell/window/main_window.h"
 #include "tests/shell/app_fixture.h"
+#include "tests/shell/hostile_entries.h"
 #include "tests/shell/window_fixture.h"
 
 namespace {
@@ -46,7 +50,8 @@ TEST_F(AppTest, FirstStartMakesTheDataFolderAndQuitWritesTheFactoryFiles) {
     const QString folder = userData + QStringLiteral("/ZubSoftware/Zub-Q7K");
     EXPECT_EQ(QString::fromStdString(Global_Variables::AppFolder), folder);
     EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_TRUE(Entries(folder).isEmpty()) << "nothing is written before the quit";
+    EXPECT_EQ(Entries(folder), QStringList({kInstanceLockName}))
+        << "nothing but the lock is written before the quit";
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(Window().isVisible());
     EXPECT_EQ(Window().clientArea()->size(), QSize(720, 420));
@@ -161,6 +166,129 @@ TEST_F(AppTest, ABadFileIsSaidOnceAndTheProgramStartsWithNothingLost) {
         StartAfresh();
         EXPECT_EQ(messages.size(), 1) << "the next start finds good files";
         app.reset();
+    }
+}
+
+TEST_F(AppTest, WhatIsNoPlainFileIsSaidOnceSetAsideUnopenedAndTheProgramStarts) {
+    const QString elsewhere = home.path() + QStringLiteral("/elsewhere");
+    for (const QString& bad : {kSettingsFileName, kMemoryFileName}) {
+        for (const Hostile kind : {Hostile::Fifo, Hostile::LinkToZero, Hostile::LinkToFifo,
+                                   Hostile::TooLarge, Hostile::Folder}) {
+            SCOPED_TRACE(bad.toStdString() + " as " + HostileName(kind));
+            ResetEngine();
+            messages.clear();
+            QDir folder(QString::fromStdString(Global_Variables::AppFolder));
+            ASSERT_TRUE(folder.removeRecursively() && folder.mkpath("."));
+            QDir(elsewhere).removeRecursively();
+            const bool settingsBad = bad == kSettingsFileName;
+            const QByteArray factorySettings = Files::SettingsFileText();
+            const QByteArray clearedMemory = Files::MemoryFileText();
+            PutHostile(kind, Path(bad), elsewhere);
+            Put(settingsBad ? kMemoryFileName : kSettingsFileName,
+                settingsBad ? R"({"Stk-X":5})" : R"({"DECS":6})");
+            const QString aside = Path(bad + QStringLiteral(".bad"));
+
+            {
+                const FifoReaderRelease release({Path(bad), aside, elsewhere + "/pipe"});
+                OpenWatch watch({folder.path(), elsewhere});
+                Start();
+                EXPECT_EQ(watch.Opened().filter(bad).join(", ").toStdString(), "");
+                EXPECT_FALSE(release.ReaderSeen());
+            }
+            EXPECT_TRUE(Window().isVisible());
+            ASSERT_EQ(messages.size(), 1) << messages.join("|").toStdString();
+            EXPECT_TRUE(messages[0].contains(bad)) << messages[0].toStdString();
+            EXPECT_FALSE(messages[0].contains(settingsBad ? kMemoryFileName : kSettingsFileName));
+            EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(aside)))
+                << messages[0].toStdString();
+            if (settingsBad) {
+                EXPECT_EQ(Files::SettingsFileText(), factorySettings);
+                EXPECT_EQ(Calculator::X(), 5);
+            } else {
+                EXPECT_EQ(Files::MemoryFileText(), clearedMemory);
+                EXPECT_EQ(Settings_Vars::nDecs, 6);
+            }
+
+            Quit();
+            EXPECT_EQ(messages.size(), 1) << "the quit writes without complaint";
+            EXPECT_EQ(Contents(kSettingsFileName), Files::SettingsFileText());
+            EXPECT_EQ(Contents(kMemoryFileName), Files::MemoryFileText());
+            EXPECT_TRUE(IsHostile(kind, aside, elsewhere)) << "kept aside as it was";
+        }
+    }
+}
+
+// A reader of a pipe that never waits: what anyone writes into the pipe stays there.
+class PipeReader {
+public:
+    explicit PipeReader(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    ~PipeReader() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool Open() const { return fd_ >= 0; }
+    QByteArray Written() const {
+        char buffer[4096];
+        const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+        return got > 0 ? QByteArray(buffer, got) : QByteArray();
+    }
+
+private:
+    int fd_;
+};
+
+TEST_F(AppTest, APipeThatCannotBeSetAsideIsLeftAloneAtQuit) {
+    Put(kSettingsFileName + ".bad", "older");
+    for (int n = 2; n <= 999; ++n)
+        Put(kSettingsFileName + QStringLiteral(".bad%1").arg(n), "older");
+    PutHostile(Hostile::Fifo, Path(kSettingsFileName), QString());
+    Start();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QLatin1String("will not be replaced")))
+        << messages[0].toStdString();
+
+    const PipeReader reader(Path(kSettingsFileName));
+    ASSERT_TRUE(reader.Open());
+    Quit();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(IsFifo(Path(kSettingsFileName)));
+    EXPECT_EQ(reader.Written(), QByteArray());
+    EXPECT_EQ(Contents(kMemoryFileName), Files::MemoryFileText());
+}
+
+struct PipeAtQuit {
+    Hostile kind;
+    QStringList failures;
+};
+
+TEST_F(AppTest, APipePutInAFilesPlaceDuringTheRunNeitherHoldsUpNorTakesTheQuitsWrite) {
+    const QString elsewhere = home.path() + QStringLiteral("/elsewhere");
+    const PipeAtQuit cases[] = {
+        // The pipe's name in the data folder is simply replaced.
+        {Hostile::Fifo, {}},
+        // What a link leads to outside the data folder is not the program's to replace.
+        {Hostile::LinkToFifo, {"Error Saving 'Memory'"}},
+    };
+    for (const PipeAtQuit& c : cases) {
+        SCOPED_TRACE(HostileName(c.kind));
+        messages.clear();
+        QFile::remove(Path(kMemoryFileName));
+        QDir(elsewhere).removeRecursively();
+        Start();
+        PutHostile(c.kind, Path(kMemoryFileName), elsewhere);
+        const QString pipe =
+            c.kind == Hostile::Fifo ? Path(kMemoryFileName) : elsewhere + QStringLiteral("/pipe");
+        const PipeReader reader(pipe);
+        ASSERT_TRUE(reader.Open());
+        Quit();
+        EXPECT_EQ(messages, c.failures);
+        EXPECT_EQ(reader.Written(), QByteArray()) << "nothing went into the pipe";
+        EXPECT_EQ(Contents(kSettingsFileName), Files::SettingsFileText());
+        if (c.kind == Hostile::Fifo) {
+            EXPECT_EQ(Contents(kMemoryFileName), Files::MemoryFileText());
+        } else {
+            EXPECT_TRUE(IsHostile(c.kind, Path(kMemoryFileName), elsewhere));
+        }
     }
 }
 

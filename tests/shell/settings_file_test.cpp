@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -226,6 +227,34 @@ TEST(ShortcutTableText, KeepsUsablePairsInTheirOrder) {
             EXPECT_EQ(table->Pairs(), *c.expected);
         }
     }
+}
+
+TEST_F(SettingsFileTest, AHugeShortcutTableIsReadInItsOrderByTheSameRules) {
+    // Every code once in a first run, then every third again with another index, with
+    // unusable pieces between them.
+    constexpr std::int64_t kCodes = 200000, kFirst = 33;
+    QStringList pieces;
+    Pairs expected;
+    for (std::int64_t n = 0; n < kCodes; ++n) {
+        pieces << QStringLiteral("%1=%2").arg(kFirst + n).arg(n % 39);
+        expected.emplace_back(kFirst + n, n % 39);
+        if (n % 1000 == 0) pieces << QStringLiteral("%1=77").arg(kFirst + n) << QString();
+    }
+    for (std::int64_t n = 0; n < kCodes; n += 3) {
+        pieces << QStringLiteral("%1=%2").arg(kFirst + n).arg((n + 1) % 39);
+        expected[static_cast<std::size_t>(n)].second = (n + 1) % 39;
+    }
+    const QByteArray text = R"({"KEQU":")" + pieces.join(QStringLiteral("//")).toUtf8() + "\"}";
+
+    LoadFrom(text);
+    const ShortcutTable& table = Settings_Vars::keyAsciiEquiv;
+    EXPECT_EQ(table.Pairs(), expected);
+    EXPECT_EQ(table.Find(kFirst + 3), 4);
+    EXPECT_EQ(table.Find(kFirst + 4), 4);
+    EXPECT_FALSE(table.Contains(kFirst + kCodes));
+    const auto again = Files::ShortcutTableFromText(Files::ShortcutTableText(table));
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->Pairs(), expected) << "written back in the same order";
 }
 
 TEST(ShortcutTableText, IsWrittenInTheTablesOrder) {

@@ -1,0 +1,182 @@
+// One program at a time on a data folder: a second one says so and touches no file; a
+// lock that no running program holds any more is taken over.
+#include "shell/app/instance_lock.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <functional>
+#include <map>
+
+#include "engine/engine.h"
+#include "shell/files/memory_file.h"
+#include "shell/files/settings_file.h"
+#include "shell/window/main_window.h"
+#include "tests/shell/app_fixture.h"
+#include "tests/shell/hostile_entries.h"
+
+namespace {
+
+using Files::kMemoryFileName;
+using Files::kSettingsFileName;
+
+class InstanceLockTest : public AppTest {
+protected:
+    QString LockPath() const { return Path(kInstanceLockName); }
+
+    // Every entry of the data folder with its bytes and time of change.
+    std::map<QString, std::pair<QByteArray, QDateTime>> Folder() const {
+        std::map<QString, std::pair<QByteArray, QDateTime>> entries;
+        const QDir folder(QString::fromStdString(Global_Variables::AppFolder));
+        for (const QFileInfo& info :
+             folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            entries[info.fileName()] = {Contents(info.fileName()), info.lastModified()};
+        return entries;
+    }
+
+    // A lock file as a program with this process id would have left it.
+    void PutLockOf(qint64 pid) const {
+        QByteArray text;
+        {
+            QLockFile own(LockPath());
+            EXPECT_TRUE(own.tryLock(0));
+            text = Contents(kInstanceLockName);
+        }
+        text = QByteArray::number(pid) + text.mid(text.indexOf('\n'));
+        Put(kInstanceLockName, text);
+    }
+
+    void PutOldLockFile(const QByteArray& text) const {
+        Put(kInstanceLockName, text);
+        QFile file(LockPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                     QFileDevice::FileModificationTime));
+    }
+
+    qint64 FinishedProcessId() const {
+        QProcess process;
+        process.start(QStringLiteral("true"), {});
+        EXPECT_TRUE(process.waitForStarted());
+        const qint64 pid = process.processId();
+        EXPECT_TRUE(process.waitForFinished());
+        return pid;
+    }
+};
+
+struct Refused {
+    const char* name;
+    std::function<void(std::unique_ptr<QLockFile>&)> hold;
+};
+
+TEST_F(InstanceLockTest, ASecondCopyOnTheFolderSaysSoAndTouchesNoFile) {
+    const Refused cases[] = {
+        {"another copy holds the lock",
+         [this](std::unique_ptr<QLockFile>& other) {
+             other = std::make_unique<QLockFile>(LockPath());
+             ASSERT_TRUE(other->tryLock(0));
+         }},
+        {"another copy that has run for long",
+         [this](std::unique_ptr<QLockFile>& other) {
+             other = std::make_unique<QLockFile>(LockPath());
+             ASSERT_TRUE(other->tryLock(0));
+             QFile file(LockPath());
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-3),
+                                          QFileDevice::FileModificationTime));
+         }},
+        {"a lock file that tells no owner yet, just written",
+         [this](std::unique_ptr<QLockFile>&) { Put(kInstanceLockName, QByteArray()); }},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(LockPath());
+        ResetEngine();
+        messages.clear();
+        Put(kSettingsFileName, R"({"DECS":6})");
+        Put(kMemoryFileName, R"({"Stk-X":5})");
+        std::unique_ptr<QLockFile> other;
+        c.hold(other);
+        const auto before = Folder();
+
+        {
+            OpenWatch watch({QString::fromStdString(Global_Variables::AppFolder)});
+            app = std::make_unique<App>([this](const QString& text) { messages << text; });
+            EXPECT_FALSE(app->Start());
+            EXPECT_EQ(app->Window(), nullptr);
+            Quit();
+            const QStringList opened = watch.Opened();
+            EXPECT_FALSE(opened.contains(kSettingsFileName) || opened.contains(kMemoryFileName))
+                << opened.join(", ").toStdString();
+        }
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QLatin1String("already runs with this data folder")))
+            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(
+            QDir::toNativeSeparators(QString::fromStdString(Global_Variables::AppFolder))));
+        EXPECT_EQ(Settings_Vars::nDecs, 2) << "the settings were not read";
+        EXPECT_EQ(Folder(), before) << "every file as it was";
+    }
+}
+
+struct TakenOver {
+    const char* name;
+    std::function<void()> leave;
+};
+
+TEST_F(InstanceLockTest, ALockNoRunningCopyHoldsIsTakenOver) {
+    QProcess sleeper;
+    const TakenOver cases[] = {
+        {"left by a copy that crashed",
+         [this] { PutLockOf(FinishedProcessId()); }},
+        {"its process id now belongs to another program",
+         [this, &sleeper] {
+             sleeper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+             ASSERT_TRUE(sleeper.waitForStarted());
+             PutLockOf(sleeper.processId());
+         }},
+        {"tells no owner, left long ago", [this] { PutOldLockFile(""); }},
+        {"garbage, left long ago",
+         [this] { PutOldLockFile("not a lock\n\x01\x02"); }},
+    };
+    for (const TakenOver& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEngine();
+        messages.clear();
+        Put(kSettingsFileName, R"({"DECS":6})");
+        c.leave();
+        ASSERT_TRUE(QFileInfo::exists(LockPath()));
+
+        Start();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+        EXPECT_TRUE(Window().isVisible());
+        EXPECT_EQ(Settings_Vars::nDecs, 6);
+        EXPECT_TRUE(Contents(kInstanceLockName)
+                        .startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'))
+            << "the lock is this program's now";
+        QLockFile other(LockPath());
+        EXPECT_FALSE(other.tryLock(0)) << "and keeps a further copy out";
+
+        Quit();
+        EXPECT_FALSE(QFileInfo::exists(LockPath())) << "given back at the end";
+        EXPECT_EQ(Contents(kSettingsFileName), Files::SettingsFileText());
+    }
+    sleeper.kill();
+    sleeper.waitForFinished();
+}
+
+TEST_F(InstanceLockTest, AFolderThatTakesNoLockDoesNotKeepTheProgramFromStarting) {
+    // Something that is no file in the lock's place: a folder that cannot be a lock.
+    ASSERT_TRUE(QDir().mkpath(LockPath() + "/inside"));
+    Start();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(Window().isVisible());
+}
+
+}  // namespace
