@@ -16,6 +16,8 @@
 #include "shell/app/exception_guard.h"
 #include "shell/app/message_box.h"
 #include "shell/files/data_folder.h"
+#include "shell/files/file_types.h"
+#include "shell/menus/menu_binding.h"
 #include "shell/window/main_window.h"
 
 namespace {
@@ -62,6 +64,7 @@ void App::Quit() {
 }
 
 void App::Event_Open() {
+    Ftypes::Initialize();
     QGuiApplication::setQuitOnLastWindowClosed(true);
     Files::MakeDataFolder();
     MakePanes();
@@ -127,6 +130,7 @@ void App::ShowWindow() {
     if (!window_) {
         MakePanes();
         window_ = new MainWindow(Global_Variables::objCalc, tape_, memory_);
+        AttachMenuBar(*this, *window_);
     }
     window_->show();
 }
