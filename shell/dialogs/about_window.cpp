@@ -79,7 +79,12 @@ WAbout::WAbout(QWidget* parent)
 }
 
 WAbout* WAbout::getInstance() {
-    if (!instance_) instance_ = new WAbout(MainWindow::getInstance());
+    if (!instance_) {
+        QWidget* window = MainWindow::getInstance();
+        instance_ = new WAbout(window);
+        // Over the calculator, where the user is looking.
+        if (window) instance_->move(window->geometry().center() - instance_->rect().center());
+    }
     return instance_;
 }
 
