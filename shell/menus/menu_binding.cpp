@@ -13,6 +13,7 @@
 #include "shell/dialogs/save_dialog.h"
 #include "shell/files/file_actions.h"
 #include "shell/menus/main_menu_bar.h"
+#include "shell/window/key_field.h"
 #include "shell/window/main_window.h"
 
 namespace {
@@ -50,6 +51,10 @@ void SetHooks() {
     if (!PaneHooks::layOutWindow)
         PaneHooks::layOutWindow = [] {
             if (MainWindow* window = MainWindow::getInstance()) window->UpdateLayout();
+        };
+    if (!PaneHooks::focusKeyField)
+        PaneHooks::focusKeyField = [] {
+            if (MainWindow* window = MainWindow::getInstance()) window->efKeyInput()->setFocus();
         };
     PaneHooks::loadMemoryFile = [] { File_Actions::MemoryLoad(); };
     PaneHooks::openSaveDialog = [](MemorySections ticked) { WFileData::Open(ticked); };

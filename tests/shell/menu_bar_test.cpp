@@ -282,3 +282,28 @@ TEST_F(MenuBarTest, TheOnKeySetToQuitClosesTheWindowToo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuBarTest, ThePanesReachTheWindowOfTheRunningProgramThroughTheirHooks) {
+    Global_Variables::scrScale = 0.4;
+    Global_Variables::bWinMem = true;
+    PaneHooks::layOutWindow();
+    EXPECT_EQ(Window().clientArea()->size(), QSize(960, 860));
+
+    QApplication::setActiveWindow(&Window());
+    Window().menuWidget()->setFocus();
+    PaneHooks::focusKeyField();
+    EXPECT_TRUE(Window().efKeyInput()->hasFocus());
+
+    // A new program run: the hooks follow the new window.
+    Restart();
+    Global_Variables::scrScale = 0.5;
+    Global_Variables::bWinMem = false;
+    PaneHooks::layOutWindow();
+    EXPECT_EQ(Window().clientArea()->size(), QSize(1200, 700));
+    PaneHooks::checkTapeItem(true);
+    EXPECT_TRUE(Item("mViewTape")->isChecked());
+}
+
+}  // namespace
