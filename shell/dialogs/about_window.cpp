@@ -8,6 +8,7 @@
 #include "engine/globals/globals.h"
 #include "face/cursor.h"
 #include "shell/app/version.h"
+#include "shell/dialogs/dialog_style.h"
 #include "shell/dialogs/link_label.h"
 #include "shell/window/main_window.h"
 
@@ -16,20 +17,6 @@ constexpr int kWidth = 450;
 constexpr int kHeight = 310;
 constexpr int kPressClick = 0;
 constexpr int kReleaseClick = 1;
-
-QFont SystemFont(int pixelSize, bool bold) {
-    QFont font;
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-}
 
 LinkLabel* NewLink(QWidget* parent, int top, const std::string& text) {
     auto* link = new LinkLabel(parent);
@@ -70,7 +57,7 @@ WAbout::WAbout(QWidget* parent)
 
     buClose_ = new QPushButton(QStringLiteral("Close"), this);
     buClose_->setGeometry(350, 275, 80, 25);
-    buClose_->setFont(SystemFont(14, false));
+    buClose_->setFont(SystemFont(14));
     buClose_->setFocusPolicy(Qt::NoFocus);
     SetTextColour(buClose_, Qt::black);
     connect(buClose_, &QPushButton::clicked, this, [this] { buClose_Action(); });

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "shell/dialogs/dialog_style.h"
 #include "shell/dialogs/file_choosers.h"
 #include "shell/files/file_actions.h"
 #include "shell/files/saved_memory.h"
@@ -13,12 +14,6 @@
 namespace {
 constexpr int kWidth = 200;
 constexpr int kHeight = 240;
-
-QFont SystemFont(int pixelSize) {
-    QFont font;
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 QFrame* NewLine(QWidget* parent, int top) {
     auto* line = new QFrame(parent);
@@ -50,9 +45,7 @@ WFileData::WFileData(QWidget* parent) : QDialog(parent) {
     lblTitle_->setGeometry(0, 0, kWidth, 30);
     lblTitle_->setAlignment(Qt::AlignCenter);
     lblTitle_->setFont(SystemFont(16));
-    QPalette black = lblTitle_->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    lblTitle_->setPalette(black);
+    SetTextColour(lblTitle_, Qt::black);
 
     lines_[3] = NewLine(this, 30);
     cbStk_ = NewBox(this, 40, "Stack Registers");

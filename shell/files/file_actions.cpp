@@ -19,8 +19,9 @@ struct ChosenFile {
 };
 
 void ReportUnusable(const QString& path, const QString& reason) {
-    FileDialogs::choosers().message(QStringLiteral("\"%1\" could not be opened: %2.\nNothing was loaded.")
-                                        .arg(QFileInfo(path).fileName(), reason));
+    FileDialogs::choosers().message(
+        QStringLiteral("\"%1\" could not be loaded: %2.\nThe calculator's memory is as it was.")
+            .arg(QFileInfo(path).fileName(), reason));
 }
 
 std::optional<ChosenFile> ChooseAndRead(const Ftypes::FileType& type) {

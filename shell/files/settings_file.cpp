@@ -2,7 +2,9 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/globals/globals.h"
 #include "engine/globals/settings.h"
@@ -43,8 +45,13 @@ const IntMember kIntMembers[] = {
     {"NDIG", &Settings_Vars::nDigits, 10, 16},
 };
 
-const IntMember& kDecimals = kIntMembers[3];
-const IntMember& kDigits = kIntMembers[4];
+const IntMember& IntMemberNamed(std::string_view name) {
+    for (const IntMember& member : kIntMembers)
+        if (name == member.name) return member;
+    throw std::logic_error("no such settings member");
+}
+const IntMember& kDecimals = IntMemberNamed("DECS");
+const IntMember& kDigits = IntMemberNamed("NDIG");
 
 bool ReadText(const QJsonObject& object, const char* name, std::string& property) {
     const QJsonValue value = object.value(QLatin1String(name));

@@ -213,9 +213,9 @@ TEST_F(SavedMemoryTest, WhatOpenLoadsFromEachKindOfFile) {
         EXPECT_EQ(host.dialogs, row.dialogs);
         if (row.refusal) {
             ASSERT_EQ(boxes.size(), 1);
-            EXPECT_TRUE(boxes[0].startsWith("\"chosen.q7k\" could not be opened: ")) << boxes[0].toStdString();
+            EXPECT_TRUE(boxes[0].startsWith("\"chosen.q7k\" could not be loaded: ")) << boxes[0].toStdString();
             EXPECT_TRUE(boxes[0].contains(row.refusal)) << boxes[0].toStdString();
-            EXPECT_TRUE(boxes[0].endsWith("Nothing was loaded.")) << boxes[0].toStdString();
+            EXPECT_TRUE(boxes[0].endsWith(".\nThe calculator's memory is as it was.")) << boxes[0].toStdString();
         } else {
             EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
         }
