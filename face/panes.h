@@ -29,6 +29,16 @@ public:
     virtual void Repaint() = 0;
 };
 
+// The sections of a saved memory file: the stack, the storage registers, the program and
+// the display settings.
+struct MemorySections {
+    bool stack = false;
+    bool registers = false;
+    bool program = false;
+    bool settings = false;
+    bool operator==(const MemorySections&) const = default;
+};
+
 namespace Global_Variables {
 inline CalcContainer* objCalc = nullptr;
 inline MemoryPane* objMem = nullptr;
@@ -45,4 +55,9 @@ inline std::function<void(bool checked)> checkMemoryItem;
 inline std::function<void()> layOutWindow;
 // Gives the keyboard back to the main window's key field.
 inline std::function<void()> focusKeyField;
+// Asks for a saved memory file and loads what it holds; reports its own errors. The
+// caller then ends number entry and refreshes the face.
+inline std::function<void()> loadMemoryFile;
+// Brings up the save dialog of saved memory files with these sections ticked.
+inline std::function<void(MemorySections ticked)> openSaveDialog;
 }  // namespace PaneHooks

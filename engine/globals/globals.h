@@ -32,6 +32,9 @@ inline double scrScale = 0.3;
 inline std::string AppFolder;
 inline const std::string appName = "Zub-Q7K";
 inline std::string appWebPage = "https://zubsoftware.example/zub-q7k/help";
+// The About window's two links: the home site as it shows it, and the support address.
+inline std::string appHomeSite = "zubsoftware.example";
+inline std::string appSupportMail = "support@zubsoftware.example";
 inline constexpr double pi = 3.141592653589793;
 }  // namespace Global_Variables
 

@@ -19,6 +19,8 @@
 #include "shell/app/message_box.h"
 #include "shell/app/quit_signals.h"
 #include "shell/files/data_folder.h"
+#include "shell/files/file_types.h"
+#include "shell/menus/menu_binding.h"
 #include "shell/window/main_window.h"
 
 namespace {
@@ -73,6 +75,7 @@ void App::Quit() {
 }
 
 void App::Event_Open() {
+    Ftypes::Initialize();
     QGuiApplication::setQuitOnLastWindowClosed(true);
     Files::MakeDataFolder();
     if (const auto refusal = lock_.Take()) return ShowMessage(*refusal);
@@ -139,6 +142,7 @@ void App::ShowWindow() {
     if (!window_) {
         MakePanes();
         window_ = new MainWindow(Global_Variables::objCalc, tape_, memory_);
+        AttachMenuBar(*this, *window_);
     }
     window_->show();
 }

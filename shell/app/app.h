@@ -39,6 +39,24 @@ public:
     // Writes the settings and then the memory file; returns false: the quit goes on.
     bool Event_CancelClose();
 
+    // The menu commands, bound by item name to the menu bar; each returns true once its
+    // steps are done (shell/menus).
+    bool _mViewSmall_Action();
+    bool _mViewMedium_Action();
+    bool _mViewLarge_Action();
+    bool _mViewFull_Action();
+    bool _mViewMinus5_Action();
+    bool _mViewPlus5_Action();
+    bool _mEditPaste_Action();
+    bool _mViewTape_Action();
+    bool _mEditCopy_Action();
+    bool _mEditReset_Action();
+    bool _mFileSettings_Action();
+    bool _mViewMem_Action();
+    bool _mFileAbout_Action();
+    bool _mFileSave_Action();
+    bool _mFileLoad_Action();
+
     MainWindow* Window() const { return window_; }
     bool Started() const { return files_.Started(); }
 

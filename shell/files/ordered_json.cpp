@@ -15,10 +15,18 @@ QByteArray CompactValue(const QJsonValue& value) {
 }  // namespace
 
 void OrderedJsonObject::Add(const QString& name, const QJsonValue& value) {
+    AddText(name, CompactValue(value));
+}
+
+void OrderedJsonObject::Add(const QString& name, const OrderedJsonObject& object) {
+    AddText(name, object.Text());
+}
+
+void OrderedJsonObject::AddText(const QString& name, const QByteArray& valueText) {
     if (!members_.isEmpty()) members_ += ',';
     members_ += CompactValue(name);
     members_ += ':';
-    members_ += CompactValue(value);
+    members_ += valueText;
 }
 
 QByteArray OrderedJsonObject::Text() const { return '{' + members_ + '}'; }

@@ -2,7 +2,9 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/globals/globals.h"
 #include "engine/globals/settings.h"
@@ -43,16 +45,47 @@ const IntMember kIntMembers[] = {
     {"NDIG", &Settings_Vars::nDigits, 10, 16},
 };
 
-void ReadText(const QJsonObject& object, const char* name, std::string& property) {
+const IntMember& IntMemberNamed(std::string_view name) {
+    for (const IntMember& member : kIntMembers)
+        if (name == member.name) return member;
+    throw std::logic_error("no such settings member");
+}
+const IntMember& kDecimals = IntMemberNamed("DECS");
+const IntMember& kDigits = IntMemberNamed("NDIG");
+
+bool ReadText(const QJsonObject& object, const char* name, std::string& property) {
     const QJsonValue value = object.value(QLatin1String(name));
-    if (value.isString()) property = value.toString().toStdString();
+    if (!value.isString()) return false;
+    property = value.toString().toStdString();
+    return true;
+}
+
+void ReadInt(const QJsonObject& object, const IntMember& member) {
+    // Clamped as a double first: a huge number must not be converted as it stands.
+    const QJsonValue value = object.value(QLatin1String(member.name));
+    if (value.isDouble()) *member.property = ClampTrunc(value.toDouble(), member.low, member.high);
+}
+
+// Only the three angle modes the engine knows are taken.
+void ReadAngle(const QJsonObject& object) {
+    const QJsonValue angle = object.value(QLatin1String("ANGL"));
+    if (!angle.isString()) return;
+    const QString mode = angle.toString();
+    if (mode == QLatin1String("DEG") || mode == QLatin1String("RAD") ||
+        mode == QLatin1String("GRAD"))
+        Global_Variables::angMode = mode.toStdString();
+}
+
+void CheckFormat() {
+    using Settings_Vars::fixMode;
+    if (fixMode != "ALL" && fixMode != "SCI" && fixMode != "ENG") fixMode = "FIX";
 }
 
 void RunChecks() {
     using namespace Settings_Vars;
     if (decSep != "." && decSep != ",") decSep = ".";
     thSep = decSep != "." ? "." : ",";
-    if (fixMode != "ALL" && fixMode != "SCI" && fixMode != "ENG") fixMode = "FIX";
+    CheckFormat();
     for (const IntMember& member : kIntMembers)
         *member.property =
             ClampTrunc(static_cast<double>(*member.property), member.low, member.high);
@@ -60,25 +93,14 @@ void RunChecks() {
 }  // namespace
 
 void ApplySettingsObject(const QJsonObject& object) {
-    const QJsonValue angle = object.value(QLatin1String("ANGL"));
-    if (angle.isString()) {
-        const QString mode = angle.toString();
-        if (mode == QLatin1String("DEG") || mode == QLatin1String("RAD") ||
-            mode == QLatin1String("GRAD"))
-            Global_Variables::angMode = mode.toStdString();
-    }
+    ReadAngle(object);
     for (const BoolMember& member : kBoolMembers) {
         const QJsonValue value = object.value(QLatin1String(member.name));
         if (value.isBool()) *member.property = value.toBool();
     }
     ReadText(object, "DSEP", Settings_Vars::decSep);
     ReadText(object, "FIXM", Settings_Vars::fixMode);
-    for (const IntMember& member : kIntMembers) {
-        // Clamped as a double first: a huge number must not be converted as it stands.
-        const QJsonValue value = object.value(QLatin1String(member.name));
-        if (value.isDouble())
-            *member.property = ClampTrunc(value.toDouble(), member.low, member.high);
-    }
+    for (const IntMember& member : kIntMembers) ReadInt(object, member);
     const QJsonValue scale = object.value(QLatin1String("WScale"));
     if (scale.isDouble()) Global_Variables::scrScale = scale.toDouble();
     const QJsonValue tape = object.value(QLatin1String("WTape"));
@@ -109,6 +131,20 @@ QByteArray SettingsFileText() {
     object.Add(QStringLiteral("WStkFin"), Global_Variables::bWinMem);
     object.Add(QStringLiteral("KEQU"), ShortcutTableText(Settings_Vars::keyAsciiEquiv));
     return object.Text();
+}
+
+void ApplyDisplaySettings(const QJsonObject& object) {
+    ReadAngle(object);
+    if (ReadText(object, "FIXM", Settings_Vars::fixMode)) CheckFormat();
+    ReadInt(object, kDecimals);
+    ReadInt(object, kDigits);
+}
+
+void AddDisplaySettings(OrderedJsonObject& object) {
+    object.Add(QStringLiteral("ANGL"), QString::fromStdString(Global_Variables::angMode));
+    object.Add(QStringLiteral("FIXM"), QString::fromStdString(Settings_Vars::fixMode));
+    for (const IntMember* member : {&kDecimals, &kDigits})
+        object.Add(QLatin1String(member->name), static_cast<qint64>(*member->property));
 }
 
 QString ShortcutTableText(const ShortcutTable& table) {

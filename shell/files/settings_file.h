@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/globals/shortcut_table.h"
+#include "shell/files/ordered_json.h"
 #include "shell/files/stored_file.h"
 
 namespace Files {
@@ -19,6 +20,15 @@ inline const QString kSettingsSaveError = QStringLiteral("Error Saving 'Settings
 void ApplySettingsObject(const QJsonObject& object);
 // The settings as the file's compact JSON text.
 QByteArray SettingsFileText();
+
+// The four display settings a saved memory file shares with this file, under the same
+// names: "ANGL", "FIXM", "DECS" and "NDIG", read with this file's checks (an angle mode
+// the engine does not know is not taken, a format it does not know is "FIX", the two
+// numbers are brought into their ranges); an absent member, or one of the wrong JSON
+// type, leaves its setting.
+void ApplyDisplaySettings(const QJsonObject& object);
+// Adds them to object in that order.
+void AddDisplaySettings(OrderedJsonObject& object);
 
 // The shortcut table as "code=index" pieces joined by "//", in the table's order.
 QString ShortcutTableText(const ShortcutTable& table);

@@ -58,8 +58,9 @@ MainWindow::~MainWindow() {
 QWidget* MainWindow::clientArea() const { return client_; }
 
 int MainWindow::ChromeHeight() const {
-    // What the window adds above its client area: the menu bar, when it has one.
-    if (isVisible()) return height() - client_->height();
+    // What the window adds above its client area: the menu bar, when it has one. The
+    // client's top tells it also when the client could not take the height asked for.
+    if (isVisible()) return client_->y();
     const QWidget* bar = menuWidget();
     return bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
 }

@@ -112,13 +112,16 @@ TEST_F(DisplayMenuTest, PasteLiftsTheStackOnlyWhenLiftIsEnabled) {
     EXPECT_EQ(X(), 2.5) << "ENTER disabled the lift";
     EXPECT_EQ(Y(), -2.5);
 
+    // Stack lift is on while a number is keyed in: that number moves to Y.
     Press("9 ENTER 1 2");
+    host.Clear();
     Choose("Paste");
-    EXPECT_EQ(X(), 2.5) << "the number keyed in is replaced";
-    EXPECT_EQ(Y(), 9);
+    EXPECT_EQ(Stack(), (std::array<double, 4>{2.5, 12, 9, 2.5}));
     EXPECT_FALSE(bEdit);
+    EXPECT_EQ(host.rows, (std::vector<TapeRow>{{"Paste", Global_Methods::Display(2.5)}}))
+        << "the keyed number is not printed on its own";
     Press("4");
-    EXPECT_EQ(Y(), 2.5) << "the entry ended";
+    EXPECT_EQ(Stack(), (std::array<double, 4>{4, 2.5, 12, 9})) << "the entry ended";
 }
 
 TEST_F(DisplayMenuTest, PasteOfTextThatIsNoNumberChangesNothing) {

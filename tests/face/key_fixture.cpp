@@ -1,6 +1,5 @@
 #include "tests/face/key_fixture.h"
 
-#include <QDesktopServices>
 #include <QTimer>
 
 #include <stdexcept>
@@ -41,8 +40,7 @@ void KeyTest::SetUp() {
     recorded.clear();
     FaceCalls::runCode = RecordingRunCode;
     pane.Display()->show();
-    for (const char* scheme : {"http", "https"})
-        QDesktopServices::setUrlHandler(scheme, &browser, "Open");
+    browser.Catch({"http", "https"});
 }
 
 void KeyTest::TearDown() {
@@ -57,7 +55,7 @@ void KeyTest::TearDown() {
     FaceHooks::quit = nullptr;
     FaceHooks::setMenusVisible = nullptr;
     recorded.clear();
-    for (const char* scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+    browser.Release();
     FaceTest::TearDown();
 }
 

@@ -7,9 +7,6 @@
 // "ENTER", "+", "ON", "f", "g", "STO", "RCL", ".", "Σ+"; also "A".."E" for the keys
 // 11 to 15, "(i)" for COS and "I" for TAN.
 
-#include <QObject>
-#include <QUrl>
-
 #include <string>
 #include <functional>
 #include <string_view>
@@ -17,6 +14,7 @@
 
 #include "engine/program/operations.h"
 #include "tests/face/face_fixture.h"
+#include "tests/support/qt_url_catcher.h"
 
 // One code run through the operation table: the procedure it reached and its operand.
 struct RunCall {
@@ -26,21 +24,6 @@ struct RunCall {
 };
 
 std::vector<RunCall>& RecordedCalls();
-
-// Takes the addresses the face opens instead of a browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    std::vector<QUrl> opened;
-    std::function<void()> whenOpened;
-
-public slots:
-    void Open(const QUrl& url) {
-        opened.push_back(url);
-        if (whenOpened) whenOpened();
-    }
-};
 
 class KeyTest : public FaceTest {
 protected:

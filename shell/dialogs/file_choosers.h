@@ -1,0 +1,25 @@
+#pragma once
+// The platform's file dialogs and the plain message box of the saved memory files, behind
+// replaceable functions so that nothing waits on a dialog where no user can answer.
+
+#include <QString>
+#include <functional>
+
+#include "shell/files/file_types.h"
+
+namespace FileDialogs {
+
+struct Choosers {
+    // The file to open, filtered by type; empty when the user cancels.
+    std::function<QString(const Ftypes::FileType& type)> openFile;
+    // The file to save to, proposing proposedName; empty when the user cancels. The name
+    // carries the type's extension, and replacing an existing file has been confirmed.
+    std::function<QString(const Ftypes::FileType& type, const QString& proposedName)> saveFile;
+    // A plain message box; returns once it is closed.
+    std::function<void(const QString& text)> message;
+};
+
+// Qt's file dialogs and the program's plain message box unless replaced.
+Choosers& choosers();
+
+}  // namespace FileDialogs

@@ -1,0 +1,40 @@
+#include "shell/menus/screen_fit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "shell/window/window_layout.h"
+
+namespace {
+constexpr double kDesignWidth = 2400;
+constexpr double kDesignHeight = 1400;
+// Maximum Size keeps more room below the face than the memory view's 300 pixels.
+constexpr int kTapeReserve = 250;
+constexpr int kMemoryReserve = 320;
+
+std::optional<QRect> FirstScreenArea() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty()) return std::nullopt;
+    return screens.front()->availableGeometry();
+}
+}  // namespace
+
+std::function<std::optional<QRect>()>& AvailableArea() {
+    static std::function<std::optional<QRect>()> current = FirstScreenArea;
+    return current;
+}
+
+double FitScale(QSize available, bool tapeShown, bool memoryShown) {
+    const double width = available.width() - (tapeShown ? kTapeReserve : 0);
+    const double height = available.height() - (memoryShown ? kMemoryReserve : 0);
+    // A screen too small for the panes must not give a scale of nothing or less.
+    return std::max(kMinScale, std::min(width / kDesignWidth, height / kDesignHeight));
+}
+
+QPoint CentredPosition(const QRect& available, QSize window) {
+    const double left = available.x() + (available.width() - window.width()) / 2.0;
+    const double top = available.y() + (available.height() - window.height()) / 2.0;
+    return QPoint(static_cast<int>(std::trunc(left)), static_cast<int>(std::trunc(top)));
+}

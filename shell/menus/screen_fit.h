@@ -1,0 +1,21 @@
+#pragma once
+// The screen arithmetic of the View menu's sizes: fitting the face and the shown panes to
+// the screen, and centring the window on it.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <functional>
+#include <optional>
+
+// The part of the first screen that windows may use; nullopt without a screen. Tests
+// replace it.
+std::function<std::optional<QRect>()>& AvailableArea();
+
+// The scale at which the face and the shown panes fill the available area, the smaller
+// of width and height deciding; never below the smallest scale, with no upper bound.
+double FitScale(QSize available, bool tapeShown, bool memoryShown);
+
+// Where a window of size stands centred on the available area, each coordinate truncated
+// toward zero.
+QPoint CentredPosition(const QRect& available, QSize window);
