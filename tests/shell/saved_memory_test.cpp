@@ -23,7 +23,7 @@ using namespace Calculator;
 struct Loaded {
     std::array<double, 5> stk{};
     std::array<double, 21> regs{};
-    std::array<std::string, 1000> program;
+    ProgramMemory program;
     std::int64_t line = 0;
     std::size_t returns = 0;
     std::string angle, format;
