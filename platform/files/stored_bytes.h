@@ -26,6 +26,16 @@ BytesRead ReadRegularFile(const QString& path, qint64 maxBytes = kMaxDataFileByt
 // so that nothing replaces it. Returns the new path, or empty when it could not be moved.
 QString SetAside(const QString& path);
 
+// A file that start-up cannot use: it is set aside, and problem tells the user which file,
+// why (reason, a sentence part), consequence (what the program does instead) and where
+// the file now is. kept is false when it could not be moved: it must then not be replaced.
+struct BadFile {
+    QString problem;
+    bool kept = false;
+};
+BadFile SetAsideUnreadable(const QString& path, const QString& reason,
+                           const QString& consequence);
+
 // Replaces the file at path with bytes, all or nothing: the old file stays whole when
 // anything fails.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);

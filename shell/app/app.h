@@ -10,6 +10,7 @@
 
 class MainWindow;
 class QWidget;
+class TapeContainer;
 
 class App : public QObject {
     Q_OBJECT
@@ -50,9 +51,9 @@ private:
 
     MessageSink showMessage_;
     Files::SessionFiles files_;
-    // The empty panes where the tape and the memory view go; the window owns them once
+    // The tape and the empty pane where the memory view goes; the window owns them once
     // it embeds them.
-    QWidget* tape_ = nullptr;
+    TapeContainer* tape_ = nullptr;
     QWidget* memory_ = nullptr;
     MainWindow* window_ = nullptr;
     bool reporting_ = false;

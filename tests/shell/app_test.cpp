@@ -18,6 +18,7 @@
 #include "shell/window/main_window.h"
 #include "tests/shell/app_fixture.h"
 #include "tests/shell/window_fixture.h"
+#include "views/tape/tape_file.h"
 
 namespace {
 
@@ -48,9 +49,11 @@ TEST_F(AppTest, FirstStartMakesTheDataFolderAndQuitWritesTheFactoryFiles) {
 
     Quit();
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(Entries(folder), QStringList({kMemoryFileName, kSettingsFileName}));
+    EXPECT_EQ(Entries(folder),
+              QStringList({kMemoryFileName, TapeFile::kFileName, kSettingsFileName}));
     EXPECT_EQ(Contents(kSettingsFileName), factorySettings);
     EXPECT_EQ(Contents(kMemoryFileName), clearedMemory);
+    EXPECT_EQ(Contents(TapeFile::kFileName), "") << "an empty tape is a file without lines";
 }
 
 TEST_F(AppTest, TheNextStartFindsTheCalculatorAsTheUserLeftIt) {
