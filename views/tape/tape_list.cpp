@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/globals/globals.h"
 #include "face/display/display_colour.h"
@@ -31,10 +32,7 @@ TapeList::TapeList(QWidget* parent) : QAbstractItemView(parent) {
 void TapeList::setModel(QAbstractItemModel* model) {
     QAbstractItemView::setModel(model);
     if (model)
-        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
-            UpdateScrollRange();
-            viewport()->update();
-        });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { ScheduleGeometry(); });
     UpdateScrollRange();
 }
 
@@ -88,13 +86,31 @@ void TapeList::scrollTo(const QModelIndex& index, ScrollHint hint) {
     }
 }
 
-void TapeList::ScrollToNewest() { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); }
+void TapeList::ScrollToNewest() {
+    scrollToNewest_ = true;
+    ScheduleGeometry();
+}
+
+void TapeList::ScheduleGeometry() {
+    if (geometryPending_) return;
+    geometryPending_ = true;
+    QMetaObject::invokeMethod(this, &TapeList::ApplyGeometry, Qt::QueuedConnection);
+}
+
+void TapeList::ApplyGeometry() {
+    geometryPending_ = false;
+    UpdateScrollRange();
+    if (std::exchange(scrollToNewest_, false))
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    viewport()->update();
+}
 
 void TapeList::reset() {
     QAbstractItemView::reset();
+    scrollToNewest_ = false;
+    UpdateScrollRange();
     // A list filled or emptied at once starts at its top.
     verticalScrollBar()->setValue(0);
-    UpdateScrollRange();
     viewport()->update();
 }
 
@@ -137,8 +153,7 @@ void TapeList::updateGeometries() {
 }
 
 void TapeList::rowsInserted(const QModelIndex& parent, int start, int end) {
-    UpdateScrollRange();
-    viewport()->update();
+    ScheduleGeometry();
     QAbstractItemView::rowsInserted(parent, start, end);
 }
 

@@ -20,7 +20,8 @@ public:
     QModelIndex indexAt(const QPoint& point) const override;
     void reset() override;
 
-    // Scrolls until the last row stands at the bottom of the view.
+    // Scrolls until the last row stands at the bottom of the view, once the rows printed
+    // meanwhile are in.
     void ScrollToNewest();
     // The rows painted in the view, first and last; first > last when none.
     int FirstShownRow() const;
@@ -44,6 +45,13 @@ private:
     int Rows() const;
     // The scroll range for the row count; a view at the newest row stays there.
     void UpdateScrollRange();
+    // Rows come in bursts (a traced fast run prints thousands between two screen
+    // updates): the scroll bar and the repaint follow once the burst is through.
+    void ScheduleGeometry();
+    void ApplyGeometry();
+
+    bool geometryPending_ = false;
+    bool scrollToNewest_ = false;
     void PaintCellBackground(QPainter& g, const QRect& cell);
     void PaintCellText(QPainter& g, const QRect& cell, const QModelIndex& index, bool selected);
 };
