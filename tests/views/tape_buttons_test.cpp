@@ -87,7 +87,8 @@ TEST_F(TapeButtonTest, PrintAddsOneRowWhetherOrNotTracing) {
         Click(*tape->buPrintDsp());
         EXPECT_EQ(Rows(), (RowList{{"X = +5.00", "L"}}));
         // The press and the new row each ask for the typing sound; the release clicks.
-        EXPECT_EQ(Sounds(), (std::vector<Sound>{Sound::TypeReturn, Sound::TypeReturn, Sound::ClickUp}));
+        EXPECT_EQ(Sounds(),
+                  (std::vector<Sound>{Sound::TypeReturn, Sound::TypeReturn, Sound::ClickUp}));
     }
 }
 
@@ -192,7 +193,8 @@ TEST_F(TapeButtonTest, ClearEmptiesTheTapeAndLeavesTracingAlone) {
 }
 
 TEST_F(TapeButtonTest, APressDrawsTheButtonPressedWhileItsWorkRuns) {
-    for (buToolMaster* button : {tape->buPrintDsp(), tape->buTrace(), tape->buCopy(), tape->buClear()}) {
+    for (buToolMaster* button :
+         {tape->buPrintDsp(), tape->buTrace(), tape->buCopy(), tape->buClear()}) {
         SCOPED_TRACE(button->TitleNormal.toStdString());
         bool downDuringWork = false;
         // The clipboard, the trace flag and the rows are the work; watch one of them.

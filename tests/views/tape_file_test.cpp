@@ -216,7 +216,8 @@ TEST_F(TapeTest, AnUnreadableFileIsReportedAndKeptAsideAndTheOpeningGoesOn) {
         EXPECT_EQ(Rows(), c.rows);
         const QStringList problems = tape->TakeOpenProblems();
         ASSERT_EQ(problems.size(), 1);
-        EXPECT_TRUE(problems[0].startsWith("\"PaperData.txt\" could not be read: ")) << problems[0].toStdString();
+        EXPECT_TRUE(problems[0].startsWith("\"PaperData.txt\" could not be read: "))
+            << problems[0].toStdString();
         EXPECT_TRUE(problems[0].contains(QLatin1String(c.reason))) << problems[0].toStdString();
         EXPECT_TRUE(problems[0].contains(QDir::toNativeSeparators(FilePath() + ".bad")))
             << problems[0].toStdString();

@@ -114,7 +114,8 @@ TEST_F(TapeTest, RowsTakeTheDisplayColourAtEachPaint) {
     tape->PrintKey("", "");
     Settle();
     const QPoint row(20, 30), belowRows(20, 200);
-    for (const Rgb colour : {DisplayColour(9), DisplayColour(0), DisplayColour(4), kOffDisplayColour}) {
+    for (const Rgb colour :
+         {DisplayColour(9), DisplayColour(0), DisplayColour(4), kOffDisplayColour}) {
         SCOPED_TRACE(testing::Message() << colour.red << "," << colour.green << "," << colour.blue);
         Global_Variables::colorDsp = colour;
         tape->Repaint();
@@ -161,8 +162,9 @@ TEST_F(TapeTest, TheTapeTakesNoKeyboardFocus) {
     for (buToolMaster* b : {tape->buPrintDsp(), tape->buTrace(), tape->buCopy(), tape->buClear()})
         Click(*b);
     EXPECT_EQ(QApplication::focusWidget(), keyField);
-    for (QWidget* w : std::initializer_list<QWidget*>{tape->lbList(), viewport, tape->buPrintDsp(),
-                                                      tape->buTrace(), tape->buCopy(), tape->buClear()})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{tape->lbList(), viewport, tape->buPrintDsp(),
+                                         tape->buTrace(), tape->buCopy(), tape->buClear()})
         EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
 }
 

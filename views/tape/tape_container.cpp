@@ -75,7 +75,7 @@ void TapeContainer::CreateControls() {
         palette.setColor(QPalette::WindowText, kCaptionColour);
         (*label)->setPalette(palette);
     }
-    resizeEvent(nullptr);
+    LayOut();
 }
 
 buToolMaster* TapeContainer::NewButton(const char* title, int left,
@@ -91,7 +91,10 @@ buToolMaster* TapeContainer::NewButton(const char* title, int left,
     return button;
 }
 
-void TapeContainer::resizeEvent(QResizeEvent*) {
+void TapeContainer::resizeEvent(QResizeEvent*) { LayOut(); }
+
+// The list stretches with the pane; the buttons keep to its bottom corners.
+void TapeContainer::LayOut() {
     const int w = width();
     const int h = height();
     bckRect_->setGeometry(0, -1, w, h + 1);
@@ -168,7 +171,8 @@ void TapeContainer::ToolButton_Open(buToolMaster& button) {
 void TapeContainer::Event_Open() {
     if (opened_) return;
     opened_ = true;
-    for (buToolMaster* button : {buClear_, buCopy_, buPrintDsp_, buTrace_}) ToolButton_Open(*button);
+    for (buToolMaster* button : {buClear_, buCopy_, buPrintDsp_, buTrace_})
+        ToolButton_Open(*button);
     backColour_ = ToQColor(Global_Variables::colorFrm);
     bckRect_->update();
 

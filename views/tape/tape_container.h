@@ -66,6 +66,7 @@ protected:
 private:
     TapeContainer();
     void CreateControls();
+    void LayOut();
     buToolMaster* NewButton(const char* title, int left,
                             bool (TapeContainer::*press)(buToolMaster&, int, int));
     // The first two steps of every press: its sound, and the button drawn pressed.

@@ -13,7 +13,9 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 bool IsUtf8(QByteArrayView line) { return QUtf8StringView(line).isValidUtf8(); }
 
-std::string Text(QByteArrayView part) { return std::string(part.data(), static_cast<std::size_t>(part.size())); }
+std::string Text(QByteArrayView part) {
+    return std::string(part.data(), static_cast<std::size_t>(part.size()));
+}
 
 TapeEntry RowOf(QByteArrayView line) {
     if (line.endsWith('\r')) line.chop(1);

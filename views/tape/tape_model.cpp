@@ -29,7 +29,8 @@ void TapeModel::Append(std::string keys, std::string display) {
 void TapeModel::SetRows(std::deque<TapeEntry> rows) {
     beginResetModel();
     if (rows.size() > kMaxRows)
-        rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(rows.size() - kMaxRows));
+        rows.erase(rows.begin(),
+                   rows.begin() + static_cast<std::ptrdiff_t>(rows.size() - kMaxRows));
     rows_ = std::move(rows);
     endResetModel();
 }
