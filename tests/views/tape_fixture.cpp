@@ -1,7 +1,6 @@
 #include "tests/views/tape_fixture.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 
@@ -26,14 +25,6 @@ private:
     Recorder& recorder_;
 };
 }  // namespace
-
-void Settle(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    } while (timer.elapsed() < milliseconds);
-}
 
 void TapeTest::SetUp() {
     EngineTest::SetUp();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/engine_fixture.h"
+#include "tests/support/qt_settle.h"
 #include "views/tape/tape_container.h"
 
 // Readable rows in test failures.
@@ -47,6 +48,3 @@ protected:
 private:
     std::unique_ptr<EngineHost> printer_;
 };
-
-// Lets posted events and short timers run.
-void Settle(int milliseconds = 0);
