@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "engine/globals/host.h"
+#include "face/panes.h"
 #include "shell/app/app.h"
 #include "shell/app/guarded_application.h"
 #include "shell/host/qt_host.h"
@@ -10,6 +11,9 @@ int main(int argc, char** argv) {
     // Sounds and speech load at their first use, beside the executable.
     QtHost host(QApplication::applicationDirPath());
     Global_Methods::InstallHost(&host);
+    host.SetTape([](const std::string& keys, const std::string& display) {
+        if (TapePane* tape = Global_Variables::objTape) tape->PrintKey(keys, display);
+    });
 
     int code = 1;
     {

@@ -6,15 +6,13 @@
 #include "face/calc_container.h"
 #include "face/cursor.h"
 #include "face/display/digit_strip.h"
+#include "face/display/display_colour.h"
 #include "face/display/display_frame.h"
 #include "face/pictures/pictures.h"
 #include "face/scale.h"
 
 namespace {
-QColor DisplayColour() {
-    const Rgb c = Global_Variables::colorDsp;
-    return QColor(c.red, c.green, c.blue);
-}
+QColor DisplayColour() { return ToQColor(Global_Variables::colorDsp); }
 
 // The composed frame at the frame canvas's size, kept while the digit count, the size
 // and the frame picture stay the same.

@@ -1,5 +1,6 @@
 #include "platform/files/stored_bytes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -133,6 +134,23 @@ QString SetAside(const QString& path) {
         if (errno != EEXIST) return {};
     }
     return {};
+}
+
+BadFile SetAsideUnreadable(const QString& path, const QString& reason,
+                           const QString& consequence) {
+    BadFile bad;
+    bad.problem = QStringLiteral("\"%1\" could not be read: %2.\n%3 ")
+                      .arg(QFileInfo(path).fileName(), reason, consequence);
+    const QString aside = SetAside(path);
+    bad.kept = !aside.isEmpty();
+    if (bad.kept)
+        bad.problem +=
+            QStringLiteral("The file was kept as \"%1\".").arg(QDir::toNativeSeparators(aside));
+    else
+        bad.problem += QStringLiteral(
+            "The file could not be moved aside, so it is left as it "
+            "is and will not be replaced when the program quits.");
+    return bad;
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes) {

@@ -27,6 +27,16 @@ BytesRead ReadRegularFile(const QString& path, qint64 maxBytes = kMaxDataFileByt
 // a FIFO is never opened). Returns the new path, or empty when it could not be moved.
 QString SetAside(const QString& path);
 
+// A file that start-up cannot use: it is set aside, and problem tells the user which file,
+// why (reason, a sentence part), consequence (what the program does instead) and where
+// the file now is. kept is false when it could not be moved: it must then not be replaced.
+struct BadFile {
+    QString problem;
+    bool kept = false;
+};
+BadFile SetAsideUnreadable(const QString& path, const QString& reason,
+                           const QString& consequence);
+
 // Replaces the file at path with bytes, all or nothing: the old file stays whole when
 // anything fails. A link is written through only to a plain file (or to nothing yet).
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);

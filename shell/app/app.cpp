@@ -22,6 +22,7 @@
 #include "shell/files/file_types.h"
 #include "shell/menus/menu_binding.h"
 #include "shell/window/main_window.h"
+#include "views/tape/tape_container.h"
 
 namespace {
 constexpr Rgb kPanelColour{70, 70, 70};
@@ -47,7 +48,7 @@ App::App(MessageSink showMessage) : showMessage_(std::move(showMessage)) {
 App::~App() {
     // Panes that no window took are deleted on their own; the window takes the rest.
     CalcContainer* face = Global_Variables::objCalc;
-    for (QWidget* pane : {static_cast<QWidget*>(face), tape_, memory_})
+    for (QWidget* pane : {static_cast<QWidget*>(face), static_cast<QWidget*>(tape_), memory_})
         if (pane && !pane->parent()) delete pane;
     delete window_;
     Global_Variables::objCalc = nullptr;
@@ -71,6 +72,11 @@ void App::Quit() {
     // Message boxes at quit must not end a loop of their own when they close.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QuitSignals::MarkQuitting();
+    // Every way out of the event loop comes here: the tape writes its file first.
+    RunGuarded([this] {
+        if (tape_)
+            for (const QString& failure : tape_->Event_Close()) ShowMessage(failure);
+    });
     RunGuarded([this] { Event_CancelClose(); });
 }
 
@@ -83,9 +89,10 @@ void App::Event_Open() {
     Calculator::randNum = RandomGenerator();
     Settings_Vars::InitSettings();
     Calculator::InitMemory();
-    const QStringList problems = files_.Load();
+    QStringList problems = files_.Load();
     RefreshFace();
     ShowWindow();
+    problems << tape_->TakeOpenProblems();
     // The tape prints at start only when trace is on and the tape can be seen.
     Global_Variables::bPrint = Settings_Vars::bTrace && Global_Variables::bWinTape;
     files_.MarkStarted();
@@ -134,7 +141,7 @@ void App::RefreshFace() {
 void App::MakePanes() {
     Global_Variables::objCalc = CalcContainer::getInstance();
     // The tape keeps a width of 250 and the memory view a height of 300 at every scale.
-    if (!tape_) tape_ = NewPane(250, 500);
+    if (!tape_) Global_Variables::objTape = tape_ = TapeContainer::getInstance();
     if (!memory_) memory_ = NewPane(850, 300);
 }
 

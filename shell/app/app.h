@@ -13,6 +13,7 @@
 class MainWindow;
 class QuitSignals;
 class QWidget;
+class TapeContainer;
 
 class App : public QObject {
     Q_OBJECT
@@ -73,9 +74,9 @@ private:
     InstanceLock lock_;
     std::unique_ptr<QuitSignals> quitSignals_;
     Files::SessionFiles files_;
-    // The empty panes where the tape and the memory view go; the window owns them once
+    // The tape and the empty pane where the memory view goes; the window owns them once
     // it embeds them.
-    QWidget* tape_ = nullptr;
+    TapeContainer* tape_ = nullptr;
     QWidget* memory_ = nullptr;
     MainWindow* window_ = nullptr;
     bool reporting_ = false;

@@ -1,6 +1,5 @@
 #include "shell/files/stored_file.h"
 
-#include <QDir>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <utility>
@@ -56,19 +55,10 @@ LoadOutcome LoadDataFile(const QString& fileName, const QString& consequence,
         apply(read.object);
         return {};
     }
+    const BadFile bad = SetAsideUnreadable(path, read.reason, consequence);
     LoadOutcome outcome;
-    outcome.problem = QStringLiteral("\"%1\" could not be read: %2.\n%3 ")
-                          .arg(fileName, read.reason, consequence);
-    const QString aside = SetAside(path);
-    if (aside.isEmpty()) {
-        outcome.mayReplace = false;
-        outcome.problem += QStringLiteral(
-            "The file could not be moved aside, so it is left as it "
-            "is and will not be replaced when the program quits.");
-    } else {
-        outcome.problem +=
-            QStringLiteral("The file was kept as \"%1\".").arg(QDir::toNativeSeparators(aside));
-    }
+    outcome.problem = bad.problem;
+    outcome.mayReplace = bad.kept;
     return outcome;
 }
 

@@ -28,6 +28,8 @@
 #include "tests/shell/app_fixture.h"
 #include "tests/shell/hostile_entries.h"
 #include "tests/shell/window_fixture.h"
+#include "views/tape/tape_container.h"
+#include "views/tape/tape_file.h"
 
 namespace {
 
@@ -59,9 +61,11 @@ TEST_F(AppTest, FirstStartMakesTheDataFolderAndQuitWritesTheFactoryFiles) {
 
     Quit();
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(Entries(folder), QStringList({kMemoryFileName, kSettingsFileName}));
+    EXPECT_EQ(Entries(folder),
+              QStringList({kMemoryFileName, TapeFile::kFileName, kSettingsFileName}));
     EXPECT_EQ(Contents(kSettingsFileName), factorySettings);
     EXPECT_EQ(Contents(kMemoryFileName), clearedMemory);
+    EXPECT_EQ(Contents(TapeFile::kFileName), "") << "an empty tape is a file without lines";
 }
 
 TEST_F(AppTest, TheNextStartFindsTheCalculatorAsTheUserLeftIt) {
@@ -352,6 +356,45 @@ TEST_F(AppTest, EachFailedWriteAtQuitIsSaidAndTheQuitGoesOn) {
     Global_Variables::AppFolder = Path("in the way").toStdString();
     EXPECT_FALSE(app->Event_CancelClose());
     EXPECT_EQ(messages, QStringList({"Error Saving 'Settings'", "Error Saving 'Memory'"}));
+}
+
+TEST_F(AppTest, TheTapeIsKeptFromOneRunToTheNext) {
+    Put(kSettingsFileName, R"({"TRACE":true,"WTape":true})");
+    Start();
+    ASSERT_TRUE(Global_Variables::objTape);
+    Global_Variables::objTape->PrintKey("[ √x ] =", "+1.41");
+    EXPECT_EQ(Contents(TapeFile::kFileName), "<absent>") << "the file waits for the quit";
+    Quit();
+    EXPECT_FALSE(Global_Variables::objTape) << "the tape went with the window";
+    EXPECT_EQ(Contents(TapeFile::kFileName), "[ √x ] =\t+1.41\n");
+
+    StartAfresh();
+    auto* tape = dynamic_cast<TapeContainer*>(Global_Variables::objTape);
+    ASSERT_TRUE(tape);
+    ASSERT_EQ(tape->Rows().Rows().size(), 1u);
+    EXPECT_EQ(tape->Rows().Rows().front().keys, "[ √x ] =");
+    EXPECT_TRUE(tape->isVisible());
+    EXPECT_EQ(tape->geometry(), QRect(720, 0, 250, 420));
+}
+
+TEST_F(AppTest, AnUnreadableTapeFileIsSaidOnceAfterTheWindowShows) {
+    Put(TapeFile::kFileName, "a\tb\n\xff\n");
+    Start();
+    ASSERT_EQ(messages.size(), 1) << messages.join("|").toStdString();
+    EXPECT_TRUE(messages[0].contains(TapeFile::kFileName + ".bad")) << messages[0].toStdString();
+    EXPECT_EQ(Contents(TapeFile::kFileName + ".bad"), "a\tb\n\xff\n");
+    Quit();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(Contents(TapeFile::kFileName), "a\tb\n") << "the rows read before the fault";
+}
+
+TEST_F(AppTest, TheQuitWritesTheTapeFirstAndGoesOnWhenAWriteFails) {
+    Start();
+    Put("in the way", "a file");
+    Global_Variables::AppFolder = Path("in the way").toStdString();
+    Quit();
+    EXPECT_EQ(messages, QStringList({"Error Saving Paper Tape content", "Error Saving 'Settings'",
+                                     "Error Saving 'Memory'"}));
 }
 
 TEST_F(AppTest, NothingIsWrittenWhenStartUpNeverFinished) {

@@ -1,18 +1,7 @@
 #include "tests/shell/window_fixture.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
 #include "face/calc_container.h"
 #include "face/panes.h"
-
-void Settle(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    } while (timer.elapsed() < milliseconds);
-}
 
 void WindowTest::SetUp() {
     EngineTest::SetUp();

@@ -9,6 +9,7 @@
 
 #include "shell/window/main_window.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/qt_settle.h"
 
 class CalcContainer;
 
@@ -39,6 +40,3 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
     *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
 inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
-
-// Lets posted events and short timers run.
-void Settle(int milliseconds = 0);

@@ -1,0 +1,120 @@
+// The paper tape's cost per row: appending through PrintKey to a shown tape as a traced
+// fast run does (events handed over every 10 ms, so the list repaints as it would on
+// screen), appending once the tape holds its 250 000 rows, and reading and writing a
+// tape file of 250 000 rows.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+#include "engine/engine.h"
+#include "shell/host/qt_host.h"
+#include "views/tape/tape_container.h"
+#include "views/tape/tape_file.h"
+
+namespace {
+
+constexpr int kAppendedRows = 100000;
+constexpr qint64 kEventSliceMs = 10;
+
+std::deque<TapeEntry> FullTape() {
+    std::deque<TapeEntry> rows;
+    for (std::size_t n = 0; n < TapeModel::kMaxRows; ++n)
+        rows.push_back({n % 2 ? "[ TAN⁻¹ ] =" : "001-42|21|11", n % 2 ? "+1,234.57" : ""});
+    return rows;
+}
+
+TapeContainer& ShownTape() {
+    TapeContainer& tape = *TapeContainer::getInstance();
+    tape.resize(250, 700);
+    tape.show();
+    QApplication::processEvents();
+    return tape;
+}
+
+void Append(benchmark::State& state, bool full) {
+    TapeContainer& tape = ShownTape();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (full) tape.Rows().SetRows(FullTape());
+        else tape.ClearRows();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QElapsedTimer slice;
+        slice.start();
+        for (int n = 0; n < kAppendedRows; ++n) {
+            tape.PrintKey(n % 2 ? "[ + ] =" : "003-40", n % 2 ? "+4.50" : "");
+            if (slice.elapsed() >= kEventSliceMs) {
+                QApplication::processEvents();
+                slice.restart();
+            }
+        }
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * kAppendedRows);
+    state.counters["per row"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * kAppendedRows),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void AppendToShownTape(benchmark::State& state) { Append(state, false); }
+void AppendPastTheLimit(benchmark::State& state) { Append(state, true); }
+
+// The same, with the program's own host: every row also starts the typing sound.
+void AppendWithTheTypingSound(benchmark::State& state) {
+    QtHost host(QCoreApplication::applicationDirPath());
+    Global_Methods::InstallHost(&host);
+    Settings_Vars::bEffSnd = true;
+    Append(state, false);
+    Global_Methods::InstallHost(nullptr);
+}
+
+void PerRowOf(benchmark::State& state, std::int64_t rows) {
+    state.counters["per row"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * rows),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void LoadFullTapeFile(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(TapeFile::kFileName);
+    if (!TapeFile::Save(path, FullTape())) state.SkipWithError("cannot write the file");
+    TapeModel model;
+    for (auto _ : state) {
+        TapeFile::Loaded loaded = TapeFile::Load(path);
+        if (loaded.rows.size() != TapeModel::kMaxRows) state.SkipWithError("rows missing");
+        model.SetRows(std::move(loaded.rows));
+    }
+    PerRowOf(state, TapeModel::kMaxRows);
+}
+
+void WriteFullTapeFile(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(TapeFile::kFileName);
+    const std::deque<TapeEntry> rows = FullTape();
+    for (auto _ : state)
+        if (!TapeFile::Save(path, rows)) state.SkipWithError("cannot write the file");
+    PerRowOf(state, TapeModel::kMaxRows);
+}
+
+}  // namespace
+
+BENCHMARK(AppendToShownTape)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppendPastTheLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppendWithTheTypingSound)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadFullTapeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteFullTapeFile)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    Settings_Vars::InitSettings();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete TapeContainer::getInstance();
+    return 0;
+}

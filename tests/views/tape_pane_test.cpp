@@ -1,0 +1,171 @@
+// The tape pane: its layout, printing shown and hidden, scrolling to the newest row, the
+// row limit, the colours of the rows and the keyboard focus.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "engine/engine.h"
+#include "face/display/display_colour.h"
+#include "tests/views/tape_fixture.h"
+
+namespace {
+
+using RowList = std::vector<TapeEntry>;
+
+TEST_F(TapeTest, TheControlsFollowThePaneEdges) {
+    Open();
+    for (const int height : {350, 500, 720, 1400}) {
+        SCOPED_TRACE(height);
+        tape->resize(250, height);
+        EXPECT_EQ(tape->bckRect()->geometry(), QRect(0, -1, 250, height + 1));
+        EXPECT_EQ(tape->lbList()->geometry(), QRect(5, 20, 240, height - 70));
+        EXPECT_EQ(tape->buPrintDsp()->geometry(), QRect(10, height - 40, 50, 30));
+        EXPECT_EQ(tape->buTrace()->geometry(), QRect(70, height - 40, 50, 30));
+        EXPECT_EQ(tape->buCopy()->geometry(), QRect(130, height - 40, 50, 30));
+        EXPECT_EQ(tape->buClear()->geometry(), QRect(190, height - 40, 50, 30));
+        EXPECT_EQ(tape->lblKeystroke()->geometry(), QRect(5, 0, 120, 20));
+        EXPECT_EQ(tape->lblDisplay()->geometry(), QRect(125, 0, 120, 20));
+    }
+    EXPECT_EQ(tape->lblKeystroke()->text(), "Keystroke");
+    EXPECT_EQ(tape->lblDisplay()->text(), "Display");
+    for (buToolMaster* b : {tape->buPrintDsp(), tape->buTrace(), tape->buCopy(), tape->buClear()})
+        EXPECT_EQ(b->frameColor, QColor(150, 150, 150)) << "set when the pane opened";
+}
+
+TEST_F(TapeTest, RowsAre25PixelsHighInColumnsOf45PercentAndTheRest) {
+    Open();
+    tape->PrintKey("a", "b");
+    tape->PrintKey("c", "d");
+    Settle();
+    TapeList& list = *tape->lbList();
+    const int width = list.viewport()->width();
+    const QModelIndex second = tape->Rows().index(1, 1);
+    EXPECT_EQ(list.visualRect(second), QRect(width * 45 / 100, 25, width - width * 45 / 100, 25));
+    EXPECT_EQ(list.indexAt(QPoint(2, 30)), tape->Rows().index(1, 0));
+    EXPECT_EQ(list.indexAt(QPoint(width - 2, 30)), second);
+    EXPECT_FALSE(list.indexAt(QPoint(2, 55)).isValid()) << "below the last row";
+}
+
+TEST_F(TapeTest, PrintingWhileHiddenAddsTheRowsForLater) {
+    Open();
+    tape->hide();
+    for (int n = 0; n < 40; ++n) tape->PrintKey("row", std::to_string(n));
+    Settle();
+    EXPECT_EQ(tape->Rows().rowCount(), 40);
+    tape->show();
+    Settle();
+    EXPECT_EQ(tape->lbList()->LastShownRow(), 39) << "the newest row is in view";
+}
+
+TEST_F(TapeTest, EachPrintBringsTheNewestRowIntoViewAndKeepsEveryRowInOrder) {
+    Open();
+    TapeList& list = *tape->lbList();
+    for (int n = 0; n < 3000; ++n) {
+        tape->PrintKey(std::to_string(n), "");
+        if (n % 500 == 0 || n == 2999) {
+            Settle();
+            EXPECT_EQ(list.LastShownRow(), n);
+            const QScrollBar& bar = *list.verticalScrollBar();
+            EXPECT_EQ(bar.value(), bar.maximum());
+        }
+    }
+    const std::deque<TapeEntry>& rows = tape->Rows().Rows();
+    ASSERT_EQ(rows.size(), 3000u);
+    for (std::size_t n = 0; n < rows.size(); ++n) ASSERT_EQ(rows[n].keys, std::to_string(n));
+    EXPECT_EQ(host.sounds.size(), 3000u) << "one typing sound per row";
+}
+
+TEST_F(TapeTest, LoadingNeitherSoundsNorScrolls) {
+    QByteArray text;
+    for (int n = 0; n < 100; ++n) text += QByteArray::number(n) + "\tx\n";
+    PutFile(text);
+    Open();
+    EXPECT_EQ(tape->lbList()->FirstShownRow(), 0);
+    EXPECT_TRUE(host.sounds.empty());
+    tape->PrintKey("new", "");
+    Settle();
+    EXPECT_EQ(tape->lbList()->LastShownRow(), 100) << "the first print scrolls";
+}
+
+TEST_F(TapeTest, TheTapeKeepsItsNewestRows) {
+    Open();
+    const int limit = static_cast<int>(TapeModel::kMaxRows);
+    for (int n = 0; n < limit + 5; ++n) tape->PrintKey(std::to_string(n), "");
+    Settle();
+    const std::deque<TapeEntry>& rows = tape->Rows().Rows();
+    ASSERT_EQ(rows.size(), TapeModel::kMaxRows);
+    EXPECT_EQ(rows.front().keys, "5");
+    EXPECT_EQ(rows.back().keys, std::to_string(limit + 4));
+    EXPECT_EQ(tape->lbList()->LastShownRow(), limit - 1);
+}
+
+// The colour of the list at a point of its viewport, as painted now.
+QColor ListColourAt(TapeContainer& tape, QPoint at) {
+    return tape.lbList()->viewport()->grab().toImage().pixelColor(at);
+}
+
+TEST_F(TapeTest, RowsTakeTheDisplayColourAtEachPaint) {
+    Open();
+    tape->PrintKey("", "");
+    tape->PrintKey("", "");
+    Settle();
+    const QPoint row(20, 30), belowRows(20, 200);
+    for (const Rgb colour :
+         {DisplayColour(9), DisplayColour(0), DisplayColour(4), kOffDisplayColour}) {
+        SCOPED_TRACE(testing::Message() << colour.red << "," << colour.green << "," << colour.blue);
+        Global_Variables::colorDsp = colour;
+        tape->Repaint();
+        Settle();
+        EXPECT_EQ(ListColourAt(*tape, row), ToQColor(colour));
+        EXPECT_EQ(ListColourAt(*tape, belowRows), ToQColor(colour));
+    }
+}
+
+TEST_F(TapeTest, TheTextIsBlackAndTheColumnsAreParted) {
+    Open();
+    tape->PrintKey("██████", "██████");
+    Settle();
+    const QImage image = tape->lbList()->viewport()->grab().toImage();
+    const int parting = tape->lbList()->ColumnLeft(1) - 1;
+    int black = 0;
+    for (int x = 0; x < parting - 1; ++x) black += image.pixelColor(x, 12) == QColor(Qt::black);
+    EXPECT_GT(black, 10) << "the keystroke text";
+    int dots = 0;
+    for (int y = 0; y < 100; ++y) dots += image.pixelColor(parting, y) == QColor(Qt::black);
+    EXPECT_GT(dots, 20) << "a dotted line between the columns";
+    EXPECT_LT(dots, 80);
+}
+
+TEST_F(TapeTest, TheTapeTakesNoKeyboardFocus) {
+    QLineEdit* keyField = new QLineEdit(window.get());
+    Open();
+    tape->PrintKey("a", "b");
+    tape->PrintKey("c", "d");
+    Settle();
+    QApplication::setActiveWindow(window.get());
+    keyField->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), keyField);
+
+    QWidget* viewport = tape->lbList()->viewport();
+    const QPointF at(10, 30);
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+    EXPECT_TRUE(tape->lbList()->selectionModel()->isRowSelected(1, {})) << "a click selects";
+    for (buToolMaster* b : {tape->buPrintDsp(), tape->buTrace(), tape->buCopy(), tape->buClear()})
+        Click(*b);
+    EXPECT_EQ(QApplication::focusWidget(), keyField);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{tape->lbList(), viewport, tape->buPrintDsp(),
+                                         tape->buTrace(), tape->buCopy(), tape->buClear()})
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+}
+
+}  // namespace

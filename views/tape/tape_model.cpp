@@ -1,0 +1,38 @@
+#include "views/tape/tape_model.h"
+
+#include <utility>
+
+int TapeModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int TapeModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+
+QVariant TapeModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    const TapeEntry& row = rows_[static_cast<std::size_t>(index.row())];
+    return QString::fromStdString(index.column() == 0 ? row.keys : row.display);
+}
+
+void TapeModel::Append(std::string keys, std::string display) {
+    if (rows_.size() >= kMaxRows) {
+        beginRemoveRows({}, 0, 0);
+        rows_.pop_front();
+        endRemoveRows();
+    }
+    const int at = static_cast<int>(rows_.size());
+    beginInsertRows({}, at, at);
+    rows_.push_back({std::move(keys), std::move(display)});
+    endInsertRows();
+}
+
+void TapeModel::SetRows(std::deque<TapeEntry> rows) {
+    beginResetModel();
+    if (rows.size() > kMaxRows)
+        rows.erase(rows.begin(),
+                   rows.begin() + static_cast<std::ptrdiff_t>(rows.size() - kMaxRows));
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void TapeModel::Clear() { SetRows({}); }
