@@ -32,8 +32,9 @@ void MenuTest::SetUp() {
     };
     choosers.message = [this](const QString& text) { boxes << text; };
     AvailableArea() = [this] { return screen; };
-    Global_Variables::objTape = &tape;
     Start();
+    // In place of the real pane start-up made: the menus' calls to it are counted.
+    Global_Variables::objTape = &tape;
 }
 
 void MenuTest::TearDown() {

@@ -20,6 +20,7 @@ public:
     void PlaySound(Sound sound, int volume) override { recorder_.PlaySound(sound, volume); }
     void Speak(const std::string& text) override { recorder_.Speak(text); }
     void ShowError(const std::string& text) override { recorder_.ShowError(text); }
+    void StopSpeech() override { recorder_.StopSpeech(); }
 
 private:
     Recorder& recorder_;
