@@ -83,13 +83,14 @@ MemoryList::MemoryList(QWidget* parent, int firstColumnWidth)
     rowsHeader.setMinimumSectionSize(1);
     rowsHeader.setDefaultSectionSize(kRowHeight);
     rowsHeader.setSectionResizeMode(QHeaderView::Fixed);
-    // The columns keep their widths when the rows are replaced: they are the defaults.
+    // The stretched last column would never be narrower than the default size.
     QHeaderView& columns = *horizontalHeader();
     columns.hide();
     columns.setMinimumSectionSize(1);
-    columns.setDefaultSectionSize(firstColumnWidth);
+    columns.setDefaultSectionSize(1);
     columns.setSectionResizeMode(QHeaderView::Fixed);
     columns.setStretchLastSection(true);
+    columns.resizeSection(0, firstColumnWidth);
 }
 
 void MemoryList::SetSelectedRow(int row) {

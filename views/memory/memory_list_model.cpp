@@ -20,12 +20,19 @@ const QString& MemoryListModel::Cell(int row, int column) const {
 }
 
 void MemoryListModel::SetRows(const QStringList& firstColumn) {
-    beginResetModel();
+    // Rows out and rows in rather than a reset, which would take the columns' widths too.
+    if (!rows_.empty()) {
+        beginRemoveRows({}, 0, Rows() - 1);
+        rows_.clear();
+        endRemoveRows();
+    }
+    firstChanged_ = lastChanged_ = -1;
+    if (firstColumn.isEmpty()) return;
+    beginInsertRows({}, 0, static_cast<int>(firstColumn.size()) - 1);
     rows_.assign(static_cast<std::size_t>(firstColumn.size()), {});
     for (std::size_t row = 0; row < rows_.size(); ++row)
         rows_[row][0] = firstColumn[static_cast<qsizetype>(row)];
-    firstChanged_ = lastChanged_ = -1;
-    endResetModel();
+    endInsertRows();
 }
 
 void MemoryListModel::SetCell(int row, int column, const QString& text) {
