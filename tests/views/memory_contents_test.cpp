@@ -334,4 +334,30 @@ TEST_F(MemoryViewTest, TheListsTakeNoKeyboardFocus) {
     }
 }
 
+// Counts the refills that reached a list: each writes its changed rows in one signal.
+class Refills {
+public:
+    explicit Refills(MemoryListModel& model) {
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, &model, [this] { ++count; });
+    }
+    int count = 0;
+};
+
+TEST_F(MemoryViewTest, AFastRunRefillsTheViewOnceWhenItStops) {
+    Open();
+    Settings_Vars::bFast = true;
+    for (int line = 1; line <= 60; ++line) PrgLst[static_cast<std::size_t>(line)] = "1";
+    PrgLst[61] = "43|32";  // RTN
+    prgLine = 0;
+    pane->UpdValues();
+    Refills stack(pane->lbStk()->Rows());
+    face->PrgStart();
+    face->RSTimer_Action(*face->RSTimer());  // the whole run
+    EXPECT_EQ(stack.count, 0) << "no refill while it runs";
+    face->RSTimer_Action(*face->RSTimer());  // the stop
+    EXPECT_FALSE(bPrgRun);
+    EXPECT_EQ(stack.count, 1);
+    EXPECT_EQ(Cell(*pane->lbStk(), 3, 1), QString::fromStdString(Global_Methods::Display(X())));
+}
+
 }  // namespace
