@@ -109,7 +109,8 @@ TEST_F(ProgramMemoryTest, OpeningAndRemovingALineMoveTheLinesBelowIt) {
         std::vector<std::pair<int, std::string>> expected;  // line, code
     };
     const std::vector<Row> rows = {
-        {"insert in the middle", true, 3, 5, true, {{2, "2"}, {3, ""}, {4, "3"}, {6, "5"}, {7, ""}}},
+        {"insert in the middle", true, 3, 5, true,
+         {{2, "2"}, {3, ""}, {4, "3"}, {6, "5"}, {7, ""}}},
         {"insert at line 1", true, 1, 2, true, {{1, ""}, {2, "1"}, {3, "2"}}},
         {"insert at the empty last line", true, 999, 2, true, {{999, ""}, {2, "2"}, {3, ""}}},
         {"insert with the last line in use", true, 5, 999, false,
@@ -138,7 +139,8 @@ TEST_F(ProgramMemoryTest, OpeningAndRemovingALineMoveTheLinesBelowIt) {
             DeleteLine(row.line);
             EXPECT_FALSE(Global_Variables::bError);
         }
-        for (const auto& [line, code] : row.expected) EXPECT_EQ(PrgLst[line], code) << "line " << line;
+        for (const auto& [line, code] : row.expected)
+            EXPECT_EQ(PrgLst[line], code) << "line " << line;
         EXPECT_EQ(prgLine, 0) << "the pointer is the caller's";
     }
 }

@@ -42,7 +42,8 @@ TEST_F(MemoryViewTest, TheStackShowsItsLevelsTopDownWithLastX) {
         const char* keys;
         const char* label;
     };
-    for (const LiftCase c : {LiftCase{"ENTER", "X"}, LiftCase{"√x", "X↑"}, LiftCase{"CLx", "X"}}) {
+    for (const LiftCase c :
+         {LiftCase{"ENTER", "X"}, LiftCase{"√x", "X↑"}, LiftCase{"CLx", "X"}}) {
         Keys(c.keys);
         pane->UpdValues();
         EXPECT_EQ(Cell(stack, 3, 0), c.label) << c.keys;
@@ -116,7 +117,8 @@ TEST(MemoryTexts, KeyCodesStandRightAlignedInEightCharacters) {
         {"5", "       5"},        {"", ""},               {"1|2|3|4", ""},
         {"|21|11", "   21 11"},   {"123", "      123"}, // a field no key makes
     };
-    for (const CodeCase& c : cases) EXPECT_EQ(MemoryTexts::CodeColumns(c.code), c.columns) << c.code;
+    for (const CodeCase& c : cases)
+        EXPECT_EQ(MemoryTexts::CodeColumns(c.code), c.columns) << c.code;
 }
 
 TEST_F(MemoryViewTest, ProgramRowsShowMnemonicsLineNumbersAndKeyCodes) {

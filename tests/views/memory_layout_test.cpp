@@ -41,7 +41,8 @@ TEST_F(MemoryViewTest, PanelsListsAndFlagsFollowThePaneWidth) {
         EXPECT_EQ(InPane(*pane->lbStk(), *pane), QRect(c.side + 10, 20, middle - 20, 125));
         EXPECT_EQ(InPane(*pane->stxStoRegs(), *pane),
                   QRect(c.width - c.side + 10, 0, c.side - 20, 20));
-        EXPECT_EQ(InPane(*pane->lbReg(), *pane), QRect(c.width - c.side + 10, 20, c.side - 20, 270));
+        EXPECT_EQ(InPane(*pane->lbReg(), *pane),
+                  QRect(c.width - c.side + 10, 20, c.side - 20, 270));
         for (int i = 0; i < 10; ++i) {
             const int left = i < 5 ? c.centre - 80 : c.centre + 25;
             EXPECT_EQ(InPane(*pane->Flag(i), *pane), QRect(left, 160 + 25 * (i % 5), 60, 25))

@@ -55,6 +55,11 @@ protected:
         return r;
     }
     static Registers Current() { return StoReg; }
+    // Lines 1 to last hold their own numbers, so that moves are easy to follow.
+    static void FillLines(int last) {
+        for (int line = 1; line <= last; ++line)
+            PrgLst[static_cast<std::size_t>(line)] = std::to_string(line);
+    }
 };
 
 struct RegisterCase {
@@ -71,20 +76,16 @@ Registers With(Registers r, std::initializer_list<std::pair<int, double>> change
 }
 
 TEST_F(ListMenuTest, EachRegisterCommandChangesTheBankAsItSays) {
-    const Registers n = [] {
-        Registers r;
-        for (std::size_t k = 0; k < r.size(); ++k) r[k] = static_cast<double>(k + 1);
-        return r;
-    }();
-    const auto shifted = [&n](int from) {  // Insert at from: X there, the rest one down
+    const Registers n = Numbered();
+    const auto shifted = [&n](std::size_t from) {  // Insert at from: X there, the rest down
         Registers r = n;
-        for (int k = 20; k > from; --k) r[static_cast<std::size_t>(k)] = n[static_cast<std::size_t>(k - 1)];
-        r[static_cast<std::size_t>(from)] = 99;
+        for (std::size_t k = 20; k > from; --k) r[k] = n[k - 1];
+        r[from] = 99;
         return r;
     };
-    const auto pulled = [&n](int from) {  // Delete at from: the rest one up, I zero
+    const auto pulled = [&n](std::size_t from) {  // Delete at from: the rest up, I zero
         Registers r = n;
-        for (int k = from; k < 20; ++k) r[static_cast<std::size_t>(k)] = n[static_cast<std::size_t>(k + 1)];
+        for (std::size_t k = from; k < 20; ++k) r[k] = n[k + 1];
         r[20] = 0;
         return r;
     };
@@ -118,7 +119,11 @@ TEST_F(ListMenuTest, EachRegisterCommandChangesTheBankAsItSays) {
         EXPECT_EQ(Current(), c.after);
         EXPECT_EQ(X(), 99) << "X itself stays";
         ExpectClosed();
-        EXPECT_EQ(Cell(*pane->lbReg(), c.row, 1).isEmpty(), false) << "refilled";
+        if (c.row < kRegI) {  // the view shows the bank as it is now
+            const double value = c.after[static_cast<std::size_t>(c.row)];
+            EXPECT_EQ(Cell(*pane->lbReg(), c.row, 1),
+                      QString::fromStdString(Global_Methods::Display(value)));
+        }
         EXPECT_EQ(pane->lbReg()->SelectedRow(), c.row) << "the row stays selected";
     }
     EXPECT_EQ(loads, 1);
@@ -268,13 +273,14 @@ TEST_F(ListMenuTest, EachProgramCommandEditsProgramMemoryAtTheClickedLine) {
     for (const ProgramCase& c : cases) {
         SCOPED_TRACE(c.name);
         PrgLst.fill("");
-        for (int line = 1; line <= 10; ++line) PrgLst[static_cast<std::size_t>(line)] = std::to_string(line);
+        FillLines(10);
         prgLine = 0;
         GsbRtn = {7};
         Keying(4);
         menus.clear();
-        ClickAndChoose(*pane->lbPrg(), c.row,
-                       c.caption ? std::optional<QString>(QString::fromUtf8(c.caption)) : std::nullopt);
+        std::optional<QString> choice;
+        if (c.caption) choice = QString::fromUtf8(c.caption);
+        ClickAndChoose(*pane->lbPrg(), c.row, choice);
         ASSERT_EQ(menus.size(), 1u);
         EXPECT_EQ(menus.back(), kProgramMenu);
         for (const auto& [line, code] : c.lines)
@@ -293,7 +299,7 @@ TEST_F(ListMenuTest, EachProgramCommandEditsProgramMemoryAtTheClickedLine) {
 }
 
 TEST_F(ListMenuTest, InsertThenDeleteLineGivesBackEveryLineButTheLast) {
-    for (int line = 1; line <= kLastLine; ++line) PrgLst[static_cast<std::size_t>(line)] = std::to_string(line);
+    FillLines(kLastLine);
     PrgLst[999].clear();
     const ProgramMemory before = PrgLst;
     ClickAndChoose(*pane->lbPrg(), 400, "Insert Line");
@@ -303,7 +309,7 @@ TEST_F(ListMenuTest, InsertThenDeleteLineGivesBackEveryLineButTheLast) {
 }
 
 TEST_F(ListMenuTest, InsertLineWithTheLastLineInUseRefusesAndSaysSoAtOnce) {
-    for (int line = 1; line <= kLastLine; ++line) PrgLst[static_cast<std::size_t>(line)] = std::to_string(line);
+    FillLines(kLastLine);
     const ProgramMemory before = PrgLst;
     ClickAndChoose(*pane->lbPrg(), 500, "Insert Line");
     EXPECT_TRUE(PrgLst == before) << "line 999 is not lost";

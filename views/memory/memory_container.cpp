@@ -1,11 +1,13 @@
 #include "views/memory/memory_container.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <QPainter>
 
 #include <cmath>
 
 #include "engine/globals/globals.h"
+#include "engine/program/memory.h"
 #include "engine/state/calculator.h"
 #include "face/calc_container.h"
 #include "face/display/display_colour.h"
@@ -187,12 +189,13 @@ void MemoryContainer::Event_Open() {
     if (PaneHooks::checkMemoryItem) PaneHooks::checkMemoryItem(true);
 
     QStringList lines;
-    for (int line = 0; line <= 999; ++line) lines << QStringLiteral("%1").arg(line, 3, 10, QLatin1Char('0'));
+    for (int line = 0; line <= Calculator::kLastLine; ++line)
+        lines << QString::fromStdString(Calculator::LineNumberText(line));
     lbPrg_->Rows().SetRows(lines);
     shownCodes_.assign(static_cast<std::size_t>(lines.size()), {});
     programStale_ = true;
     QStringList registers;
-    for (int r = 0; r <= 20; ++r) registers << QString::number(r);
+    for (int r = 0; r <= Calculator::kRegI; ++r) registers << QString::number(r);
     lbReg_->Rows().SetRows(registers);
 
     UpdValues();

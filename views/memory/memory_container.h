@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QWidget>
 
-#include <QStringList>
 
 #include <array>
 #include <cstdint>

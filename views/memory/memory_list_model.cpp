@@ -6,7 +6,9 @@ int MemoryListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : Rows();
 }
 
-int MemoryListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+int MemoryListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
 
 QVariant MemoryListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};

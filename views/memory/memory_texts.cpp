@@ -30,7 +30,8 @@ std::string CodeColumns(std::string_view code) {
     const std::string_view b = count == 3 ? fields[1] : count == 2 ? fields[0] : std::string_view();
     const std::string_view c = fields[count - 1];
     if (!a.empty()) return std::string(a) + "," + Padded(b) + "," + Padded(c);
-    if (!b.empty()) return "   " + std::string(c.size() == 1 ? " " : "") + std::string(b) + " " + std::string(c);
+    if (!b.empty())
+        return "   " + std::string(c.size() == 1 ? " " : "") + std::string(b) + " " + std::string(c);
     return "      " + Padded(c);
 }
 

@@ -54,8 +54,7 @@ void MemoryContainer::FillRegisters() {
 }
 
 void MemoryContainer::FillFlags() {
-    for (int i = 0; i < kFlags; ++i)
-        cbFlag_[static_cast<std::size_t>(i)]->setChecked(Calculator::bFlag[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < cbFlag_.size(); ++i) cbFlag_[i]->setChecked(Calculator::bFlag[i]);
 }
 
 void MemoryContainer::FillProgram() {
@@ -77,9 +76,10 @@ void MemoryContainer::FillProgram() {
             rows.SetCell(0, 1, QStringLiteral("000 ->"));
             continue;
         }
-        rows.SetCell(line, 0, code.empty() ? QString() : QString::fromStdString(CodeToKeySeq(code)));
-        rows.SetCell(line, 1,
-                     QString::fromStdString(LineNumberText(line) + "-" + MemoryTexts::CodeColumns(code)));
+        rows.SetCell(line, 0,
+                     code.empty() ? QString() : QString::fromStdString(CodeToKeySeq(code)));
+        rows.SetCell(line, 1, QString::fromStdString(LineNumberText(line) + "-" +
+                                                     MemoryTexts::CodeColumns(code)));
     }
     programStale_ = false;
     shownGeneration_ = PrgLst.Generation();
@@ -90,7 +90,9 @@ void MemoryContainer::FollowCurrentLine() {
     if (line == shownLine_) return;
     const std::int64_t before = std::exchange(shownLine_, line);
     // The highlight is read at each paint: the two rows it leaves and reaches repaint.
-    const auto row = [](std::int64_t l) { return l >= 0 && l <= Calculator::kLastLine ? int(l) : -1; };
+    const auto row = [](std::int64_t l) {
+        return l >= 0 && l <= Calculator::kLastLine ? static_cast<int>(l) : -1;
+    };
     lbPrg_->UpdateRow(row(before));
     lbPrg_->UpdateRow(row(line));
     // A current line that moved out of sight is brought back into it.
@@ -133,7 +135,8 @@ bool MemoryContainer::lbReg_CellTextPaint(MemoryList& list, QPainter& g, int row
 
 bool MemoryContainer::lbPrg_CellBackgroundPaint(MemoryList&, QPainter& g, int row, int,
                                                 const QRect& cell) {
-    g.fillRect(cell, ProgramRowHighlighted(row) ? kHighlight : ToQColor(Global_Variables::colorDsp));
+    g.fillRect(cell,
+               ProgramRowHighlighted(row) ? kHighlight : ToQColor(Global_Variables::colorDsp));
     return true;
 }
 
