@@ -3,7 +3,10 @@
 // highlight of the current line and of a selected row, and the flag boxes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QLocale>
 #include <QPainter>
 
@@ -300,8 +303,6 @@ TEST_F(MemoryViewTest, AFlagBoxSetsItsFlagAndNothingElse) {
     EXPECT_TRUE(bEdit) << "number entry goes on";
     EXPECT_EQ(focusGiven, 0);
     EXPECT_TRUE(host.rows.empty());
-    EXPECT_FALSE(pane->Flag(0)->hasFocus());
-    EXPECT_EQ(pane->Flag(0)->focusPolicy(), Qt::NoFocus);
 
     // The engine's own changes reach the boxes at the next refill.
     Keys("CF:0 SF:3");
@@ -327,13 +328,27 @@ TEST_F(MemoryViewTest, TheSettingsReachTheViewThroughItsRefillAndRepaint) {
     EXPECT_EQ(CellColour(*pane->lbStk(), 3), ToQColor(DisplayColour(0)));
 }
 
-TEST_F(MemoryViewTest, TheListsTakeNoKeyboardFocus) {
+TEST_F(MemoryViewTest, TheListsAndFlagBoxesTakeNoKeyboardFocus) {
+    QLineEdit* keyField = new QLineEdit(window.get());
     Open();
+    QApplication::setActiveWindow(window.get());
+    keyField->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), keyField);
     for (MemoryList* list : {pane->lbPrg(), pane->lbReg(), pane->lbStk()}) {
-        EXPECT_EQ(list->focusPolicy(), Qt::NoFocus);
         ClickAndChoose(*list, 2, std::nullopt);
-        EXPECT_FALSE(list->hasFocus());
+        EXPECT_EQ(list->focusPolicy(), Qt::NoFocus);
     }
+    const QPoint box = pane->Flag(4)->rect().center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, box, pane->Flag(4)->mapToGlobal(box), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(pane->Flag(4), &event);
+    }
+    EXPECT_TRUE(bFlag[4]) << "the box was clicked";
+    EXPECT_EQ(QApplication::focusWidget(), keyField) << "typed keys still reach the field";
+    // The platform's own clicks give focus by the policy, which these events do not reach.
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(pane->Flag(i)->focusPolicy(), Qt::NoFocus) << i;
 }
 
 // Counts the refills that reached a list: each writes its changed rows in one signal.
