@@ -246,11 +246,20 @@ TEST_F(MemoryViewTest, AMovedCurrentLineIsBroughtIntoViewAndTheUsersScrollingSta
         EXPECT_TRUE(prg.RowInView(s.shown)) << s.line;
     }
     // The user scrolls away; a refill with the same current line leaves the list there.
+    prgLine = 1;
+    pane->UpdValues();
     prg.scrollTo(prg.Rows().index(500, 0), QAbstractItemView::PositionAtTop);
     Keys("5");
     pane->UpdValues();
     EXPECT_TRUE(prg.RowInView(500));
     EXPECT_FALSE(prg.RowInView(0));
+}
+
+TEST_F(MemoryViewTest, TheOpeningShowsTheCurrentLine) {
+    prgLine = 700;
+    pane->UpdValues();  // the refill start-up asks for before the opening
+    Open();
+    EXPECT_TRUE(pane->lbPrg()->RowInView(700));
 }
 
 TEST_F(MemoryViewTest, ASelectedRowStaysBlueThroughRefillsAndRowsTakeTheDisplayColour) {

@@ -194,6 +194,7 @@ void MemoryContainer::Event_Open() {
     lbPrg_->Rows().SetRows(lines);
     shownCodes_.assign(static_cast<std::size_t>(lines.size()), {});
     programStale_ = true;
+    shownLine_ = kNoLine;  // the current line is brought into view with the first rows
     QStringList registers;
     for (int r = 0; r <= Calculator::kRegI; ++r) registers << QString::number(r);
     lbReg_->Rows().SetRows(registers);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,9 @@ private:
     std::vector<std::string> shownCodes_;
     std::uint64_t shownGeneration_ = 0;
     bool programStale_ = true;  // every row is rewritten at the next refill
-    std::int64_t shownLine_ = -1;
+    // The current line at the last refill; none yet until the opening's refill.
+    static constexpr std::int64_t kNoLine = std::numeric_limits<std::int64_t>::min();
+    std::int64_t shownLine_ = kNoLine;
 
     Canvas* bckReg_ = nullptr;
     Canvas* bckStkFin_ = nullptr;

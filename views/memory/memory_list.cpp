@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "views/memory/memory_list_model.h"
 
@@ -114,6 +115,25 @@ bool MemoryList::RowInView(int row) const {
     if (row < 0 || row >= rows_->Rows()) return false;
     const int top = rowViewportPosition(row);
     return top + kRowHeight > 0 && top < viewport()->height();
+}
+
+void MemoryList::BringIntoView(int row) {
+    if (row < 0 || row >= rows_->Rows()) return;
+    pendingRow_ = row;
+    if (isVisible()) ApplyPendingScroll();
+}
+
+void MemoryList::ApplyPendingScroll() {
+    if (pendingRow_ < 0) return;
+    const int row = std::exchange(pendingRow_, -1);
+    // Rows just added are laid out on a timer: the scroll range must know them first.
+    executeDelayedItemsLayout();
+    if (!RowInView(row)) scrollTo(rows_->index(row, 0), EnsureVisible);
+}
+
+void MemoryList::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    ApplyPendingScroll();
 }
 
 void MemoryList::mousePressEvent(QMouseEvent* event) {

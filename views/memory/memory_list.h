@@ -49,6 +49,9 @@ public:
     void UpdateRow(int row);
     // Whether any part of the row stands in the viewport now.
     bool RowInView(int row) const;
+    // Scrolls a row that stands out of sight into view; a hidden list does it as it shows,
+    // once it knows its size.
+    void BringIntoView(int row);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -56,11 +59,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     MemoryListModel* rows_;
     int firstColumnWidth_;
     int selectedRow_ = -1;
     int boldRow_ = -1;
+    int pendingRow_ = -1;  // to bring into view
+    void ApplyPendingScroll();
     std::array<Qt::Alignment, 2> alignment_{Qt::AlignLeft, Qt::AlignLeft};
 };

@@ -96,8 +96,7 @@ void MemoryContainer::FollowCurrentLine() {
     lbPrg_->UpdateRow(row(before));
     lbPrg_->UpdateRow(row(line));
     // A current line that moved out of sight is brought back into it.
-    if (row(line) >= 0 && !lbPrg_->RowInView(row(line)))
-        lbPrg_->scrollTo(lbPrg_->Rows().index(row(line), 0), QAbstractItemView::EnsureVisible);
+    lbPrg_->BringIntoView(row(line));
 }
 
 std::string MemoryContainer::PrgmDisplay(std::int64_t k) const {
