@@ -70,7 +70,6 @@ public:
     void Event_Open();
     // Runs once, at quit: takes the tick off View > Memory Content.
     void Event_Close();
-    bool Opened() const { return opened_; }
 
     // Refills every cell and flag box from the engine state; rows, selections and the
     // scroll position stay, but a current program line that moved is brought into view.
