@@ -32,19 +32,33 @@ void PrgCodeEntry(const std::string& code) {
         SetMemoryFull();
         return;
     }
-    if (Settings_Vars::bPrgIns) {
-        // Inserting would push the last line out of memory: refuse rather than lose it.
-        if (!PrgLst[kLastLine].empty()) {
-            --prgLine;
-            SetMemoryFull();
-            return;
-        }
-        for (std::int64_t line = kLastLine; line > prgLine; --line)
-            PrgLst[line] = std::move(PrgLst[line - 1]);
+    if (Settings_Vars::bPrgIns && !InsertEmptyLine(prgLine)) {
+        --prgLine;
+        return;
     }
     PrgLst[prgLine] = code;
     DisplayPrg();
     if (Global_Variables::bPrint) Global_Methods::PrintKey(CodeToKeySeq(code), dspLine);
+}
+
+bool InsertEmptyLine(std::int64_t line) {
+    if (line < 1 || line > kLastLine) return false;
+    // Inserting would push the last line out of memory: refuse rather than lose it.
+    if (!PrgLst.Line(kLastLine).empty()) {
+        SetMemoryFull();
+        return false;
+    }
+    for (std::int64_t moved = kLastLine; moved > line; --moved)
+        PrgLst[moved] = std::move(PrgLst[moved - 1]);
+    PrgLst[line].clear();
+    return true;
+}
+
+void DeleteLine(std::int64_t line) {
+    if (line < 1 || line > kLastLine) return;
+    for (std::int64_t moved = line; moved < kLastLine; ++moved)
+        PrgLst[moved] = std::move(PrgLst[moved + 1]);
+    PrgLst[kLastLine].clear();
 }
 
 std::int64_t FetchLabel(std::string_view label) {

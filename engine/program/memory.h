@@ -15,6 +15,14 @@ void PrgCodeEntry(const std::string& code);
 // the end and then from the top; -1 when the program has none.
 std::int64_t FetchLabel(std::string_view label);
 
+// Opens an empty line at `line` (1..999), moving it and the lines below one down.
+// Refuses with the "Program Memory Full" error, moving nothing, while line 999 is in use:
+// it would fall off the end. Returns whether the line was opened.
+bool InsertEmptyLine(std::int64_t line);
+
+// Removes line `line` (1..999), moving the lines below one up; line 999 ends empty.
+void DeleteLine(std::int64_t line);
+
 // A line number as three digits with leading zeros ("007", "-001", "1000").
 std::string LineNumberText(std::int64_t line);
 

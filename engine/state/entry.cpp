@@ -7,6 +7,7 @@
 #include "engine/display/read_number.h"
 #include "engine/globals/globals.h"
 #include "engine/globals/settings.h"
+#include "engine/program/memory.h"
 #include "engine/program/operation_families.h"
 #include "engine/state/calculator.h"
 #include "engine/state/stack.h"
@@ -114,8 +115,7 @@ void Key35() {
             DisplayPrg();
             return;
         }
-        for (std::int64_t line = prgLine; line < kLastLine; ++line) PrgLst[line] = std::move(PrgLst[line + 1]);
-        PrgLst[kLastLine].clear();
+        DeleteLine(prgLine);
         --prgLine;
         DisplayPrg();
         return;

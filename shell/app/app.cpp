@@ -22,17 +22,12 @@
 #include "shell/files/file_types.h"
 #include "shell/menus/menu_binding.h"
 #include "shell/window/main_window.h"
+#include "views/memory/memory_container.h"
 #include "views/tape/tape_container.h"
 
 namespace {
 constexpr Rgb kPanelColour{70, 70, 70};
 constexpr Rgb kFrameColour{150, 150, 150};
-
-QWidget* NewPane(int width, int height) {
-    auto* pane = new QWidget;
-    pane->resize(width, height);
-    return pane;
-}
 }  // namespace
 
 App::App(MessageSink showMessage) : showMessage_(std::move(showMessage)) {
@@ -48,7 +43,8 @@ App::App(MessageSink showMessage) : showMessage_(std::move(showMessage)) {
 App::~App() {
     // Panes that no window took are deleted on their own; the window takes the rest.
     CalcContainer* face = Global_Variables::objCalc;
-    for (QWidget* pane : {static_cast<QWidget*>(face), static_cast<QWidget*>(tape_), memory_})
+    for (QWidget* pane : {static_cast<QWidget*>(face), static_cast<QWidget*>(tape_),
+                          static_cast<QWidget*>(memory_)})
         if (pane && !pane->parent()) delete pane;
     delete window_;
     Global_Variables::objCalc = nullptr;
@@ -76,6 +72,9 @@ void App::Quit() {
     RunGuarded([this] {
         if (tape_)
             for (const QString& failure : tape_->Event_Close()) ShowMessage(failure);
+    });
+    RunGuarded([this] {
+        if (memory_) memory_->Event_Close();
     });
     RunGuarded([this] { Event_CancelClose(); });
 }
@@ -142,7 +141,7 @@ void App::MakePanes() {
     Global_Variables::objCalc = CalcContainer::getInstance();
     // The tape keeps a width of 250 and the memory view a height of 300 at every scale.
     if (!tape_) Global_Variables::objTape = tape_ = TapeContainer::getInstance();
-    if (!memory_) memory_ = NewPane(850, 300);
+    if (!memory_) Global_Variables::objMem = memory_ = MemoryContainer::getInstance();
 }
 
 void App::ShowWindow() {

@@ -11,8 +11,8 @@
 #include "shell/files/session_files.h"
 
 class MainWindow;
+class MemoryContainer;
 class QuitSignals;
-class QWidget;
 class TapeContainer;
 
 class App : public QObject {
@@ -74,10 +74,9 @@ private:
     InstanceLock lock_;
     std::unique_ptr<QuitSignals> quitSignals_;
     Files::SessionFiles files_;
-    // The tape and the empty pane where the memory view goes; the window owns them once
-    // it embeds them.
+    // The tape and the memory view; the window owns them once it embeds them.
     TapeContainer* tape_ = nullptr;
-    QWidget* memory_ = nullptr;
+    MemoryContainer* memory_ = nullptr;
     MainWindow* window_ = nullptr;
     bool reporting_ = false;
 };

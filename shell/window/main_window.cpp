@@ -13,6 +13,7 @@
 #include "shell/window/client_area.h"
 #include "shell/window/key_field.h"
 #include "shell/window/window_layout.h"
+#include "views/memory/memory_container.h"
 
 namespace {
 constexpr int kDesignWidth = 2400;
@@ -86,7 +87,9 @@ void MainWindow::Event_Open() {
     tape_->setParent(client_);
     tape_->setGeometry(kDesignWidth, 0, kTapeWidth, kDesignHeight);
     memory_->setParent(client_);
-    memory_->setGeometry(0, kDesignHeight, 850, kMemoryHeight);
+    memory_->setGeometry(0, kDesignHeight, MemoryContainer::kDesignWidth, kMemoryHeight);
+    // A child widget gets no open event of its own: the memory view opens as it is embedded.
+    if (auto* view = qobject_cast<MemoryContainer*>(memory_)) view->Event_Open();
 
     UpdateLayout();
 }
@@ -99,7 +102,10 @@ void MainWindow::UpdateLayout() {
     const PaneLayout layout = LayOutPanes(Global_Variables::scrScale, tapeShown, memoryShown);
 
     if (tapeShown) tape_->setGeometry(layout.tape);
-    if (memoryShown) memory_->setGeometry(layout.memory);
+    if (memoryShown) {
+        memory_->setGeometry(layout.memory);
+        if (auto* view = qobject_cast<MemoryContainer*>(memory_)) view->UpdLayout();
+    }
     laidOut_ = layout.window;
     resize(layout.window.width(), layout.window.height() + ChromeHeight());
     face_->setGeometry(layout.face);

@@ -99,6 +99,52 @@ TEST_F(ProgramMemoryTest, InsertIntoFullMemoryRefusesInsteadOfLosingTheLastLine)
     EXPECT_EQ(PrgLst[999], "36");
 }
 
+TEST_F(ProgramMemoryTest, OpeningAndRemovingALineMoveTheLinesBelowIt) {
+    struct Row {
+        const char* name;
+        bool insert;
+        std::int64_t line;
+        int filled;  // lines 1..filled hold their own numbers
+        bool done;
+        std::vector<std::pair<int, std::string>> expected;  // line, code
+    };
+    const std::vector<Row> rows = {
+        {"insert in the middle", true, 3, 5, true,
+         {{2, "2"}, {3, ""}, {4, "3"}, {6, "5"}, {7, ""}}},
+        {"insert at line 1", true, 1, 2, true, {{1, ""}, {2, "1"}, {3, "2"}}},
+        {"insert at the empty last line", true, 999, 2, true, {{999, ""}, {2, "2"}, {3, ""}}},
+        {"insert with the last line in use", true, 5, 999, false,
+         {{5, "5"}, {6, "6"}, {999, "999"}}},
+        {"insert at line 0", true, 0, 2, false, {{0, ""}, {1, "1"}, {2, "2"}}},
+        {"insert past the end", true, 1000, 2, false, {{1, "1"}, {2, "2"}}},
+        {"delete in the middle", false, 2, 5, true, {{1, "1"}, {2, "3"}, {4, "5"}, {5, ""}}},
+        {"delete the last line", false, 999, 999, true, {{998, "998"}, {999, ""}}},
+        {"delete with memory full", false, 1, 999, true, {{1, "2"}, {998, "999"}, {999, ""}}},
+        {"delete at line 0", false, 0, 2, true, {{1, "1"}, {2, "2"}}},
+        {"delete past the end", false, 1000, 2, true, {{1, "1"}, {2, "2"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ResetEngine();
+        FillLines(row.filled);
+        if (row.insert) {
+            EXPECT_EQ(InsertEmptyLine(row.line), row.done);
+            // Only a full memory is an error; a line outside 1..999 is simply no line.
+            const bool full = row.filled == kLastLine && row.line >= 1 && row.line <= kLastLine;
+            if (full)
+                ExpectMemoryFull();
+            else
+                EXPECT_FALSE(Global_Variables::bError);
+        } else {
+            DeleteLine(row.line);
+            EXPECT_FALSE(Global_Variables::bError);
+        }
+        for (const auto& [line, code] : row.expected)
+            EXPECT_EQ(PrgLst[line], code) << "line " << line;
+        EXPECT_EQ(prgLine, 0) << "the pointer is the caller's";
+    }
+}
+
 TEST_F(ProgramMemoryTest, EntryEndsNumberEntryAndEveryPendingPrefix) {
     for (const char* pending : {"49", "42", "44|10"}) {
         bEdit = true;

@@ -1,0 +1,224 @@
+#include "views/memory/memory_container.h"
+
+#include <QLabel>
+#include <QStringList>
+#include <QPainter>
+
+#include <cmath>
+
+#include "engine/globals/globals.h"
+#include "engine/program/memory.h"
+#include "engine/state/calculator.h"
+#include "face/calc_container.h"
+#include "face/display/display_colour.h"
+
+namespace {
+constexpr int kPanelHeight = 300;
+constexpr int kCaptionHeight = 20;
+constexpr int kListTop = 20;
+constexpr int kLongListHeight = 270;
+constexpr int kStackListHeight = 125;
+constexpr int kMargin = 10;
+constexpr int kFlagsTop = 160;
+const QColor kCaptionColour(250, 250, 250);
+
+int Truncated(double value) { return static_cast<int>(std::trunc(value)); }
+
+// Text in the caption colour, for the dark panels.
+void LightText(QWidget& widget) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, kCaptionColour);
+    palette.setColor(QPalette::ButtonText, kCaptionColour);
+    widget.setPalette(palette);
+}
+}  // namespace
+
+MemoryContainer* MemoryContainer::getInstance() {
+    if (!MemObj) MemObj = new MemoryContainer();
+    return MemObj;
+}
+
+MemoryContainer::MemoryContainer() {
+    setGeometry(0, 0, kDesignWidth, kDesignHeight);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    CreateControls();
+}
+
+MemoryContainer::~MemoryContainer() {
+    if (MemObj == this) MemObj = nullptr;
+    if (Global_Variables::objMem == this) Global_Variables::objMem = nullptr;
+}
+
+cbFlag* MemoryContainer::Flag(int index) const {
+    return index >= 0 && index < kFlags ? cbFlag_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+Canvas* MemoryContainer::NewPanel() {
+    auto* panel = new Canvas(this);
+    panel->onPaint = [this](Canvas& c, QPainter& g) {
+        g.fillRect(c.rect(), panelColour_);
+        g.setPen(Qt::black);
+        g.drawRect(c.rect().adjusted(0, 0, -1, -1));
+    };
+    return panel;
+}
+
+QLabel* MemoryContainer::NewCaption(const char* text, bool transparent) {
+    auto* caption = new QLabel(QString::fromUtf8(text), this);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setTextInteractionFlags(Qt::NoTextInteraction);
+    caption->setWordWrap(false);
+    LightText(*caption);
+    // The opaque one fills with the panel's colour: the platform's own would show a
+    // light bar on the dark panel.
+    caption->setAutoFillBackground(!transparent);
+    return caption;
+}
+
+// In the order of creation: later controls lie above earlier ones.
+void MemoryContainer::CreateControls() {
+    bckReg_ = NewPanel();
+    bckReg_->setGeometry(560, 0, 290, kPanelHeight);
+    bckStkFin_ = NewPanel();
+    bckStkFin_->setGeometry(290, 0, 270, kPanelHeight);
+    for (int index = 0; index < kFlags; ++index) {
+        auto* box = new cbFlag(bckStkFin_, index);
+        LightText(*box);
+        // Design places, in the pane's coordinates, on the panel that holds them.
+        const int left = index < 5 ? 320 : 440;
+        box->move(left - bckStkFin_->x(), kFlagsTop + cbFlag::kHeight * (index % 5));
+        box->onAction = [this](cbFlag& b) { cbFlag_Action(b); };
+        cbFlag_[static_cast<std::size_t>(index)] = box;
+    }
+    bckPrg_ = NewPanel();
+    bckPrg_->setGeometry(0, 0, 290, kPanelHeight);
+
+    lbReg_ = new MemoryList(this, 30);
+    lbReg_->setGeometry(570, kListTop, 270, kLongListHeight);
+    lbReg_->onCellClick = [this](MemoryList& l, int row, int column, QPoint at) {
+        return lbReg_CellClick(l, row, column, at);
+    };
+    lbReg_->onCellBackgroundPaint = [this](MemoryList& l, QPainter& g, int row, int column,
+                                           const QRect& cell) {
+        return lbReg_CellBackgroundPaint(l, g, row, column, cell);
+    };
+    lbReg_->onCellTextPaint = [this](MemoryList& l, QPainter& g, int row, int column) {
+        return lbReg_CellTextPaint(l, g, row, column);
+    };
+    stxStoRegs_ = NewCaption("Storage Registers", true);
+    stxStoRegs_->setGeometry(570, 0, 270, kCaptionHeight);
+
+    lbPrg_ = new MemoryList(this, 100);
+    lbPrg_->setGeometry(10, kListTop, 270, kLongListHeight);
+    lbPrg_->onCellClick = [this](MemoryList& l, int row, int column, QPoint at) {
+        return lbPrg_CellClick(l, row, column, at);
+    };
+    lbPrg_->onCellBackgroundPaint = [this](MemoryList& l, QPainter& g, int row, int column,
+                                           const QRect& cell) {
+        return lbPrg_CellBackgroundPaint(l, g, row, column, cell);
+    };
+    lbPrg_->onCellTextPaint = [this](MemoryList& l, QPainter& g, int row, int column) {
+        return lbPrg_CellTextPaint(l, g, row, column);
+    };
+    stxPrgMem_ = NewCaption("Program Memory", true);
+    stxPrgMem_->setGeometry(10, 0, 270, kCaptionHeight);
+    stxStack_ = NewCaption("Stack Registers", false);
+    stxStack_->setGeometry(300, 0, 250, kCaptionHeight);
+
+    lbStk_ = new MemoryList(this, 45);
+    lbStk_->setGeometry(300, kListTop, 250, kStackListHeight);
+    lbStk_->Rows().SetRows({"T", "Z", "Y", "X", "Lst"});
+    for (int row = 0; row < 5; ++row)
+        lbStk_->Rows().SetCell(row, 1, QStringLiteral("+8,888,888,888,888.000"));
+    lbStk_->Rows().Flush();
+    lbStk_->onCellClick = [this](MemoryList& l, int row, int column, QPoint at) {
+        return lbStk_CellClick(l, row, column, at);
+    };
+    lbStk_->onMouseWheel = [this](MemoryList& l) { return lbStk_MouseWheel(l); };
+    // The stack's rows are painted as the registers' are.
+    lbStk_->onCellBackgroundPaint = lbReg_->onCellBackgroundPaint;
+    lbStk_->onCellTextPaint = lbReg_->onCellTextPaint;
+}
+
+void MemoryContainer::UpdLayout() {
+    const int w = width();
+    const int side = Truncated(w * 290.0 / 850.0);
+    const int middle = w - side - side;
+    bckPrg_->setGeometry(0, 0, side, kPanelHeight);
+    bckReg_->setGeometry(w - side, 0, side, kPanelHeight);
+    bckStkFin_->setGeometry(side, 0, middle, kPanelHeight);
+    stxPrgMem_->setGeometry(kMargin, 0, side - 2 * kMargin, kCaptionHeight);
+    lbPrg_->setGeometry(kMargin, kListTop, side - 2 * kMargin, kLongListHeight);
+    stxStack_->setGeometry(side + kMargin, 0, middle - 2 * kMargin, kCaptionHeight);
+    lbStk_->setGeometry(side + kMargin, kListTop, middle - 2 * kMargin, kStackListHeight);
+
+    // The two columns of flags stand either side of the middle panel's centre line; the
+    // boxes are the panel's children, so their places are taken from its left edge.
+    const int centre = Truncated(side + middle / 2.0);
+    int top = kFlagsTop;
+    for (int index = 0; index < 5; ++index) {
+        cbFlag& box = *cbFlag_[static_cast<std::size_t>(index)];
+        box.move(centre - 20 - box.width() - side, top);
+        top += box.height();
+    }
+    top = kFlagsTop;
+    for (int index = 5; index < kFlags; ++index) {
+        cbFlag& box = *cbFlag_[static_cast<std::size_t>(index)];
+        box.move(centre + 25 - side, top);
+        top += box.height();
+    }
+
+    stxStoRegs_->setGeometry(w - side + kMargin, 0, side - 2 * kMargin, kCaptionHeight);
+    lbReg_->setGeometry(w - side + kMargin, kListTop, side - 2 * kMargin, kLongListHeight);
+}
+
+void MemoryContainer::Event_Open() {
+    if (opened_) return;
+    opened_ = true;
+    lbStk_Open(*lbStk_);
+    lbReg_Open(*lbReg_);
+    lbPrg_Open(*lbPrg_);
+
+    panelColour_ = ToQColor(Global_Variables::colorBkgnd);
+    for (Canvas* panel : {bckPrg_, bckStkFin_, bckReg_}) panel->update();
+    QPalette palette = stxStack_->palette();
+    palette.setColor(QPalette::Window, panelColour_);
+    stxStack_->setPalette(palette);
+
+    if (PaneHooks::checkMemoryItem) PaneHooks::checkMemoryItem(true);
+
+    QStringList lines;
+    for (int line = 0; line <= Calculator::kLastLine; ++line)
+        lines << QString::fromStdString(Calculator::LineNumberText(line));
+    lbPrg_->Rows().SetRows(lines);
+    shownCodes_.assign(static_cast<std::size_t>(lines.size()), {});
+    programStale_ = true;
+    shownLine_ = kNoLine;  // the current line is brought into view with the first rows
+    QStringList registers;
+    for (int r = 0; r <= Calculator::kRegI; ++r) registers << QString::number(r);
+    lbReg_->Rows().SetRows(registers);
+
+    UpdValues();
+}
+
+void MemoryContainer::Event_Close() {
+    if (!opened_ || closed_) return;
+    closed_ = true;
+    if (PaneHooks::checkMemoryItem) PaneHooks::checkMemoryItem(false);
+}
+
+void MemoryContainer::Repaint() {
+    // A repaint of the pane takes its lists with it; each row reads the colour anew.
+    update();
+    for (MemoryList* list : {lbPrg_, lbReg_, lbStk_}) list->viewport()->update();
+}
+
+void MemoryContainer::ShowEdit() {
+    Calculator::EndOfEditing();
+    CalcContainer* face = Global_Variables::objCalc;
+    if (face) face->UpdateDisplay();
+    // Switched off, the face's refresh leaves the view alone; an edit must still show,
+    // or it would look undone and be made twice.
+    if (!face || Global_Variables::bOFF || !Global_Variables::bWinMem) UpdValues();
+}
