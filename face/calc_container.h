@@ -88,6 +88,8 @@ private:
     CalcContainer();
     void CreateControls();
     void RepaintPanel();
+    // The display canvas spans the digit strip's window of the frame for the digit count.
+    void FitDisplayToDigits();
     // Key rows, run driver and ON key (face/keys, face/run).
     void DispatchKey(std::int64_t code, const std::string& keyText);
     void StartRunFromRS();

@@ -40,9 +40,18 @@ const QPixmap& FrameAt(const QPixmap& frame, std::int64_t digits, const QSize& s
 }
 }  // namespace
 
+// The digit count reaches the face with the next render, which every caller that changes
+// it makes: the canvas is fitted here, never from a paint.
 void CalcContainer::DspNumber(const std::string& text) {
     dspPic = RenderDigitStrip(text, Settings_Vars::nDigits);
+    FitDisplayToDigits();
     Display_->update();
+}
+
+void CalcContainer::FitDisplayToDigits() {
+    const int width =
+        PixelValue(DisplayCanvasDesignWidth(Settings_Vars::nDigits), Global_Variables::scrScale);
+    if (Display_->width() != width) Display_->resize(width, Display_->height());
 }
 
 void CalcContainer::Display_Paint(imgCanvas& canvas, QPainter& g) {
@@ -58,9 +67,6 @@ void CalcContainer::backFrame_Paint(Canvas& canvas, QPainter& g) {
     g.fillRect(all, DisplayColour());
     const QPixmap frame = Pictures::DspFrm();
     if (!frame.isNull()) g.drawPixmap(all.topLeft(), FrameAt(frame, n, all.size()));
-
-    const int width = PixelValue(DisplayCanvasDesignWidth(n), Global_Variables::scrScale);
-    if (Display_->width() != width) Display_->resize(width, Display_->height());
 }
 
 void CalcContainer::Display_MouseEnter(imgCanvas&) { ShowPointingCursor(); }

@@ -1,4 +1,5 @@
-// The keyboard panel: the whole keyboard picture of the current state.
+// The keyboard panel: the whole keyboard picture of the current state. The keys lie over
+// it and are painted after it by the framework; a paint requests no other paint.
 #include <QPainter>
 
 #include "engine/globals/settings.h"
@@ -15,5 +16,4 @@ void CalcContainer::kbdNormal_Paint(imgCanvas& canvas, QPainter& g) {
     const QPixmap picture = PictureOf(
         PanelPictureFor(Calculator::LastFn, Calculator::bUser, Settings_Vars::bHilight));
     if (!picture.isNull()) g.drawPixmap(all.topLeft(), ScaledPicture(picture, picture.rect(), all.size()));
-    for (KbdKeyMaster* key : keys_) key->update();
 }
