@@ -88,6 +88,9 @@ private:
     CalcContainer();
     void CreateControls();
     void RepaintPanel();
+    // The display's menu took the mouse, so no leave or enter reached the face meanwhile:
+    // the cursor follows where the pointer is once the menu has closed.
+    void CursorAfterMenu();
     // The display canvas spans the digit strip's window of the frame for the digit count.
     void FitDisplayToDigits();
     // Key rows, run driver and ON key (face/keys, face/run).

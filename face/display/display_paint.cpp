@@ -1,5 +1,8 @@
 // The seven-segment display: rendering the display text, painting the digits and the frame.
+#include <QCursor>
 #include <QPainter>
+
+#include <algorithm>
 
 #include "engine/globals/globals.h"
 #include "engine/globals/settings.h"
@@ -72,3 +75,14 @@ void CalcContainer::backFrame_Paint(Canvas& canvas, QPainter& g) {
 void CalcContainer::Display_MouseEnter(imgCanvas&) { ShowPointingCursor(); }
 
 void CalcContainer::Display_MouseExit(imgCanvas&) { ShowArrowCursor(); }
+
+void CalcContainer::CursorAfterMenu() {
+    const QPoint at = QCursor::pos();
+    auto under = [&at](const QWidget* w) {
+        return w->isVisible() && w->rect().contains(w->mapFromGlobal(at));
+    };
+    if (under(Display_) || std::any_of(keys_.begin(), keys_.end(), under))
+        ShowPointingCursor();
+    else
+        ShowArrowCursor();
+}

@@ -7,6 +7,7 @@
 #include "engine/state/calculator.h"
 #include "engine/state/entry.h"
 #include "face/calc_container.h"
+#include "face/cursor.h"
 #include "face/menu/display_menu.h"
 
 namespace {
@@ -31,8 +32,10 @@ bool PasteIntoX() {
 
 bool CalcContainer::Display_MouseDown(imgCanvas& canvas, std::int64_t x, std::int64_t y) {
     const QPoint at = canvas.mapToGlobal(QPoint(static_cast<int>(x), static_cast<int>(y)));
+    ShowArrowCursor();
     const std::optional<QString> choice =
         DisplayMenu::chooser()({"Copy", "Paste", "-", "Clear"}, at);
+    CursorAfterMenu();
     if (!choice) return true;
     if (*choice == "Copy") {
         QGuiApplication::clipboard()->setText(DisplayMenu::CopyText(Calculator::X()));

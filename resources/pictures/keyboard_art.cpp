@@ -104,9 +104,11 @@ void DrawKey(QPainter& p, int index, const KeyLabels& labels, Highlight h) {
         LabelInk ink{Palette::kGLabel};
         if (h == Highlight::G) ink = {Palette::kGLabelLit, Palette::kGGlow};
         if (h == Highlight::F) ink = {Palette::Dimmed(Palette::kGLabel, c.band)};
-        // The glow stays on the key's front, off its rim.
+        // The glow stays on the key's front, off its rim. The ink may rise a little onto
+        // the top (as exponents do) but keeps clear of the front's lower edge, where a
+        // descender would be cut.
         p.setClipPath(front, Qt::IntersectClip);
-        DrawLabel(p, MakeLabel(labels.g, kGLabelSize), band, ink);
+        DrawLabel(p, MakeLabel(labels.g, kGLabelSize), band, ink, band.adjusted(0, -2, 0, -3));
     }
     p.restore();
 }
