@@ -170,5 +170,8 @@ QImage KeyboardArt(bool user, Highlight highlight) {
         DrawFLabel(p, i, labels.f, above);
         DrawKey(p, i, labels, highlight);
     }
-    return img;
+    p.end();
+    // Opaque all over: stored without an alpha channel, the picture is read straight into
+    // the format it is drawn in.
+    return img.convertToFormat(QImage::Format_RGB32);
 }
