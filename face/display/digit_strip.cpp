@@ -52,34 +52,6 @@ QPixmap PictureOf(Glyph glyph) {
     return {};
 }
 
-std::string_view NameOf(Glyph glyph) {
-    switch (glyph) {
-        case Glyph::d00: return "d00";
-        case Glyph::d01: return "d01";
-        case Glyph::d02: return "d02";
-        case Glyph::d03: return "d03";
-        case Glyph::d04: return "d04";
-        case Glyph::d05: return "d05";
-        case Glyph::d06: return "d06";
-        case Glyph::d07: return "d07";
-        case Glyph::d08: return "d08";
-        case Glyph::d09: return "d09";
-        case Glyph::dminus: return "dminus";
-        case Glyph::cE: return "cE";
-        case Glyph::ciu: return "ciu";
-        case Glyph::cnu: return "cnu";
-        case Glyph::cod: return "cod";
-        case Glyph::cP: return "cP";
-        case Glyph::crd: return "crd";
-        case Glyph::cru: return "cru";
-        case Glyph::cuu: return "cuu";
-        case Glyph::cBlank: return "cBlank";
-        case Glyph::dpoint: return "dpoint";
-        case Glyph::dcoma: return "dcoma";
-    }
-    return {};
-}
-
 std::vector<GlyphPlacement> LayoutDisplayText(const std::string& text) {
     constexpr int kCellWidth = 80, kCellHeight = 120, kGap = 20;
     std::vector<GlyphPlacement> out;
@@ -111,9 +83,10 @@ QImage RenderDigitStrip(const std::string& text, std::int64_t nDigits) {
     QPainter p(&strip);
     for (const GlyphPlacement& g : LayoutDisplayText(text)) {
         if (g.x >= strip.width()) continue;
-        const QImage picture = Pictures::Borrow(NameOf(g.glyph));
+        const QPixmap picture = PictureOf(g.glyph);
         if (picture.isNull()) continue;
-        p.drawImage(QRect(g.x, g.y, g.width, g.height), picture, QRect(0, 0, g.width, g.height));
+        p.drawPixmap(QRect(g.x, g.y, g.width, g.height), picture,
+                     QRect(0, 0, g.width, g.height));
     }
     return strip;
 }

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 enum class Glyph {
@@ -27,12 +26,10 @@ constexpr int StripWidth(std::int64_t nDigits) { return static_cast<int>(100 * n
 // Case-sensitive; every character without a pattern of its own is the blank cell.
 Glyph GlyphOf(char32_t c);
 QPixmap PictureOf(Glyph glyph);
-// The glyph's file name without ".png", as the pictures are borrowed by name.
-std::string_view NameOf(Glyph glyph);
 
 // Where each character of a UTF-8 text lands, first to last (also those past the strip).
 std::vector<GlyphPlacement> LayoutDisplayText(const std::string& text);
 
 // A transparent strip for nDigits cells with the glyphs drawn 1:1; a picture that cannot
-// be read is left out. The glyphs are only borrowed: the strip is what is kept.
+// be read is left out. The glyphs are kept as they are drawn, at their own size.
 QImage RenderDigitStrip(const std::string& text, std::int64_t nDigits);

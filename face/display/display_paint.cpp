@@ -10,6 +10,7 @@
 #include "face/cursor.h"
 #include "face/display/digit_strip.h"
 #include "face/display/display_frame.h"
+#include "face/pictures/one_thread.h"
 #include "face/pictures/pictures.h"
 #include "face/scale.h"
 
@@ -34,12 +35,13 @@ QPixmap FrameAt(std::int64_t digits, const QSize& size) {
         cached.size != size || cached.pixmap.isNull()) {
         const QImage frame = Pictures::Borrow("DspFrm");
         if (frame.isNull()) return {};
-        const QImage composed = ComposeFrame(frame, digits);
-        cached = {Pictures::Generation(), digits, size,
-                  QPixmap::fromImage(composed.size() == size
-                                         ? composed
-                                         : composed.scaled(size, Qt::IgnoreAspectRatio,
-                                                           Qt::SmoothTransformation))};
+        const QImage fitted = OnOneThread([&] {
+            const QImage composed = ComposeFrame(frame, digits);
+            return composed.size() == size
+                       ? composed
+                       : composed.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        });
+        cached = {Pictures::Generation(), digits, size, QPixmap::fromImage(fitted)};
     }
     return cached.pixmap;
 }
@@ -69,9 +71,12 @@ void CalcContainer::FitDisplayToDigits() {
 void CalcContainer::Display_Paint(imgCanvas& canvas, QPainter& g) {
     if (!dspRendered_) return;
     const QRect all(0, 0, canvas.width(), canvas.height());
-    if (dspScaled_.size() != all.size())
-        dspScaled_ = DigitStrip().scaled(all.size(), Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation);
+    if (dspScaled_.size() != all.size()) {
+        const QImage strip = DigitStrip();
+        dspScaled_ = OnOneThread([&] {
+            return strip.scaled(all.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        });
+    }
     g.fillRect(all, DisplayColour());
     g.drawImage(all.topLeft(), dspScaled_);
 }

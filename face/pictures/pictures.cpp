@@ -1,7 +1,6 @@
 #include "face/pictures/pictures.h"
 
 #include <QBuffer>
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
@@ -24,16 +23,18 @@ namespace {
 
 // Far beyond any of our pictures: a larger file is none of them.
 constexpr qint64 kMaxPictureBytes = 16LL * 1024 * 1024;
+// A lent picture this large leaves pages worth giving back when it is released.
+constexpr qsizetype kLargePictureBytes = 1024 * 1024;
 
 struct Slot {
-    QByteArray bytes;  // the file, once read and found to hold a picture
-    QPixmap kept;      // decoded for the accessor, kept for the run
-    QImage lent;       // decoded for Borrow, released at the next turn of the event loop
+    QPixmap kept;  // read for the accessor, kept for the run
+    QImage lent;   // read for Borrow, released at the next turn of the event loop
 };
 
 std::optional<QString> folder;
 std::uint64_t generation = 0;
 bool releaseQueued = false;
+bool largeLent = false;
 
 // Made at first use: a pixmap cannot exist before the application object.
 std::array<Slot, kPictureFiles.size()>& Slots() {
@@ -49,30 +50,20 @@ constexpr std::size_t SlotOf(std::string_view name) {
     return kNoSlot;
 }
 
-QImage Decode(QByteArray bytes) {
-    // Not QPixmap::load, which would keep a copy of its own in the pixmap cache; and the
-    // reader is told the format, so that it loads no image plugins to ask them.
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
+// Only a regular file is read, and not QPixmap::load, which would keep a copy of its own
+// in the pixmap cache; the reader is told the format, so that it loads no image plugins
+// to ask them.
 QImage Read(std::size_t index) {
-    Slot& slot = Slots()[index];
-    if (!slot.bytes.isEmpty()) return Decode(slot.bytes);
     const std::string_view name = kPictureFiles[index].name;
     Files::BytesRead read = Files::ReadRegularFile(
         Folder() + '/' + QString::fromLatin1(name.data(), name.size()) + ".png",
         kMaxPictureBytes);
     if (read.status != Files::BytesRead::Status::Read) return {};
-    QImage picture = Decode(read.bytes);
-    if (!picture.isNull()) {
-        slot.bytes = std::move(read.bytes);
-        slot.bytes.squeeze();  // the read leaves room for a file that might have grown
-    }
-    return picture;
+    QBuffer buffer(&read.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 void ReleaseLent() {
@@ -81,8 +72,9 @@ void ReleaseLent() {
 #ifdef __GLIBC__
     // The full-size pictures and their working copies were the largest blocks on the
     // heap: the pages they leave free go back to the system.
-    malloc_trim(0);
+    if (largeLent) malloc_trim(0);
 #endif
+    largeLent = false;
 }
 
 template <std::size_t Index>
@@ -118,11 +110,13 @@ QImage Borrow(std::string_view name) {
     const std::size_t index = SlotOf(name);
     if (index == kNoSlot) return {};
     Slot& slot = Slots()[index];
+    if (!slot.kept.isNull()) return slot.kept.toImage();  // shares the kept picture
     if (!slot.lent.isNull()) return slot.lent;
     QImage picture = Read(index);
     // Without an event loop to come back to, nothing is lent for longer than the call.
     if (picture.isNull() || !QCoreApplication::instance()) return picture;
     slot.lent = picture;
+    largeLent = largeLent || picture.sizeInBytes() >= kLargePictureBytes;
     if (!releaseQueued) {
         releaseQueued = true;
         QTimer::singleShot(0, QCoreApplication::instance(), ReleaseLent);

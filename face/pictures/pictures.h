@@ -1,14 +1,14 @@
 #pragma once
-// The pictures, read from their files beside the executable. Each file is read once, at the
-// first request, and its bytes are kept: a read that fails gives no picture and is tried
-// again at the next request.
+// The pictures, read from their files beside the executable. A read that fails gives no
+// picture and is tried again at the next request.
 //
 // Two ways to draw from them:
-// - one accessor per picture returns the decoded picture, kept and shared for the run (the
-//   tape's buttons hold theirs);
+// - one accessor per picture reads its file at the first request and returns the decoded
+//   picture, kept and shared for the run (the tape's buttons hold theirs);
 // - Borrow lends the picture, as the file holds it, to a drawer that keeps only what it
-//   draws from it (the face keeps its pictures scaled to its size): the full-size picture
-//   is released once control is back in the event loop.
+//   draws from it (the face keeps its keyboard and frame scaled to its size): the
+//   full-size picture is released once control is back in the event loop, and read again
+//   when it is needed again.
 
 #include <QImage>
 #include <QPixmap>
@@ -28,10 +28,10 @@ void SetFolder(const QString& folder);
 // Bumped whenever the pictures are forgotten; drawers keeping scaled copies compare it.
 std::uint64_t Generation();
 
-// The picture of that name (as in picture_files.h), decoded from its file's bytes into
-// the format the file holds (no conversion, which would fan out over many threads for a
-// large picture) and lent until control returns to the event loop; null when it cannot
-// be read or the name is none of ours.
+// The picture of that name (as in picture_files.h) in the format its file holds (no
+// conversion, which Qt spreads over many threads for a large picture), lent until
+// control returns to the event loop; the accessor's picture when that is kept anyway.
+// Null when it cannot be read or the name is none of ours.
 QImage Borrow(std::string_view name);
 
 // The bytes of the full-size pictures lent out now.

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "face/pictures/one_thread.h"
 #include "face/pictures/pictures.h"
 
 namespace {
@@ -45,11 +46,12 @@ QImage ScaledPicture(std::string_view name, const QRect& region, const QSize& si
     const QImage source = Pictures::Borrow(name);
     if (source.isNull()) return {};
     const QRect from = region.isNull() ? source.rect() : region;
-    const QImage part = from == source.rect() ? source : source.copy(from);
-    QImage scaled = part.size() == size
-                        ? part
-                        : part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (scaled.format() == QImage::Format_RGB32) scaled.convertTo(QImage::Format_RGB888);
+    const QImage scaled = OnOneThread([&] {
+        const QImage part = from == source.rect() ? source : source.copy(from);
+        return part.size() == size
+                   ? part
+                   : part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
     entry.byPicture.emplace(std::string(name), scaled);
     return scaled;
 }

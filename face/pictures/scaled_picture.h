@@ -4,8 +4,7 @@
 // where plain bilinear drawing would skip pixels.
 //
 // Only the resampled regions are kept: the full picture is borrowed when a region is
-// first asked for at a size, and released after the round of drawing. An opaque region is
-// kept at three bytes a pixel, which the painter reads exactly as it was made.
+// first asked for at a size, and released after the round of drawing.
 
 #include <QImage>
 #include <QRect>

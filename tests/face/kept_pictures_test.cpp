@@ -27,14 +27,13 @@ protected:
         Grab(&pane);
     }
     static void EndOfDrawing() { QCoreApplication::processEvents(); }
-    // The panel and every key at their pixel size, three bytes a pixel (the keyboard is
-    // opaque), `pictures` times over.
+    // The panel and every key at their pixel size, `pictures` times over.
     std::size_t KeyboardBytes(int pictures, bool withPanel = true) const {
         std::size_t bytes = 0;
         if (withPanel)
-            bytes += QImage(pane.kbdNormal()->size(), QImage::Format_RGB888).sizeInBytes();
+            bytes += QImage(pane.kbdNormal()->size(), QImage::Format_RGB32).sizeInBytes();
         for (int i = 0; i < kKeyCount; ++i)
-            bytes += QImage(pane.Key(i)->size(), QImage::Format_RGB888).sizeInBytes();
+            bytes += QImage(pane.Key(i)->size(), QImage::Format_RGB32).sizeInBytes();
         return bytes * static_cast<std::size_t>(pictures);
     }
 };

@@ -81,21 +81,23 @@ TEST_F(PicturesTest, AFileThatIsNoPictureGivesNone) {
     EXPECT_TRUE(Pictures::cE().isNull());
 }
 
-// A borrowed picture is the file's picture, lent for one round of drawing; the file is
-// still read only once.
+// A borrowed picture is the file's picture, lent for one round of drawing and not kept in
+// any form: it is read again when it is needed again.
 TEST_F(PicturesTest, ABorrowedPictureIsLentUntilTheEventLoopTurns) {
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(FileOf("cP"), dir.filePath("cP.png")));
+    ASSERT_TRUE(QFile::copy(FileOf("KxNxF"), dir.filePath("KxNxF.png")));
     Pictures::SetFolder(dir.path());
-    const QImage fromFile(FileOf("cP"));
-    const QImage lent = Pictures::Borrow("cP");
+    const QImage fromFile(FileOf("KxNxF"));
+    const QImage lent = Pictures::Borrow("KxNxF");
     EXPECT_EQ(lent.convertToFormat(fromFile.format()), fromFile);
     EXPECT_EQ(Pictures::LentBytes(), static_cast<std::size_t>(lent.sizeInBytes()));
-    EXPECT_EQ(Pictures::Borrow("cP").cacheKey(), lent.cacheKey()) << "one decode per round";
+    EXPECT_EQ(Pictures::Borrow("KxNxF").cacheKey(), lent.cacheKey()) << "one read per round";
     QCoreApplication::processEvents();
     EXPECT_EQ(Pictures::LentBytes(), 0u);
-    ASSERT_TRUE(QFile::remove(dir.filePath("cP.png")));
-    EXPECT_EQ(Pictures::Borrow("cP").convertToFormat(fromFile.format()), fromFile);
+    ASSERT_TRUE(QFile::remove(dir.filePath("KxNxF.png")));
+    EXPECT_TRUE(Pictures::Borrow("KxNxF").isNull());
+    ASSERT_TRUE(QFile::copy(FileOf("KxNxF"), dir.filePath("KxNxF.png")));
+    EXPECT_EQ(Pictures::Borrow("KxNxF").size(), QSize(2400, 960));
     EXPECT_TRUE(Pictures::Borrow("nothing").isNull());
 }
 
