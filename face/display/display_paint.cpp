@@ -35,7 +35,7 @@ QPixmap FrameAt(std::int64_t digits, const QSize& size) {
         cached.size != size || cached.pixmap.isNull()) {
         const QImage frame = Pictures::Borrow("DspFrm");
         if (frame.isNull()) return {};
-        const QImage fitted = OnOneThread([&] {
+        const QImage fitted = OnOneThread(PixelsOf(frame.size()), [&] {
             const QImage composed = ComposeFrame(frame, digits);
             return composed.size() == size
                        ? composed
@@ -73,7 +73,7 @@ void CalcContainer::Display_Paint(imgCanvas& canvas, QPainter& g) {
     const QRect all(0, 0, canvas.width(), canvas.height());
     if (dspScaled_.size() != all.size()) {
         const QImage strip = DigitStrip();
-        dspScaled_ = OnOneThread([&] {
+        dspScaled_ = OnOneThread(std::max(PixelsOf(strip.size()), PixelsOf(all.size())), [&] {
             return strip.scaled(all.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         });
     }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -46,7 +47,7 @@ QImage ScaledPicture(std::string_view name, const QRect& region, const QSize& si
     const QImage source = Pictures::Borrow(name);
     if (source.isNull()) return {};
     const QRect from = region.isNull() ? source.rect() : region;
-    const QImage scaled = OnOneThread([&] {
+    const QImage scaled = OnOneThread(std::max(PixelsOf(from.size()), PixelsOf(size)), [&] {
         const QImage part = from == source.rect() ? source : source.copy(from);
         return part.size() == size
                    ? part
