@@ -102,5 +102,5 @@ bool CalcContainer::event(QEvent* e) {
 void CalcContainer::Event_Open() {
     backFrame_->update();
     DspNumber(Calculator::dspLine);
-    kbdNormal_->update();
+    RepaintPanel();
 }

@@ -79,7 +79,7 @@ public:
     bool InterruptRun();
 
     // The digit strip the display shows; null before the first render.
-    const QImage& DigitStrip() const { return dspPic; }
+    QImage DigitStrip() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -88,6 +88,11 @@ private:
     CalcContainer();
     void CreateControls();
     void RepaintPanel();
+    // The display's menu took the mouse, so no leave or enter reached the face meanwhile:
+    // the cursor follows where the pointer is once the menu has closed.
+    void CursorAfterMenu();
+    // The display canvas spans the digit strip's window of the frame for the digit count.
+    void FitDisplayToDigits();
     // Key rows, run driver and ON key (face/keys, face/run).
     void DispatchKey(std::int64_t code, const std::string& keyText);
     void StartRunFromRS();
@@ -100,7 +105,12 @@ private:
     void OnSwitch();
     custLBL* NewLabel(QWidget* parent, const DesignRect& rect, const char* text);
 
-    QImage dspPic;
+    // The last render: only its text is kept, and the strip at the display's size, which
+    // is all that is drawn of it.
+    std::string dspText_;
+    std::int64_t dspDigits_ = 0;
+    bool dspRendered_ = false;
+    QImage dspScaled_;
     bool inTick_ = false;  // the fast loop handles events: a tick never nests
 
     Canvas* backFrame_ = nullptr;

@@ -17,6 +17,7 @@ void CalcContainer::UpdateLayout() {
                             PixelValue(kDisplayArea.height, scale));
     backFrame_->repaint();
     Place(Display_, scale);
+    FitDisplayToDigits();
     Display_->repaint();
     for (custLBL* label : {lblUser_, lblF_, lblG_, lblAngle_, lblSequence_, lblPrgm_}) {
         Place(label, scale);

@@ -15,15 +15,14 @@ const QColor kPressedShade(0, 0, 0, 55);
 }  // namespace
 
 void KbdKeyMaster::Event_Paint(QPainter& g) {
-    const QPixmap picture = PictureOf(
-        KeyPictureFor(Calculator::LastFn, Calculator::bUser, Settings_Vars::bHilight));
+    const KeyboardPicture picture =
+        KeyPictureFor(Calculator::LastFn, Calculator::bUser, Settings_Vars::bHilight);
     const QRect all(0, 0, width(), height());
-    if (!picture.isNull()) {
-        // The keyboard pictures start at the top of the keyboard area.
-        const QRect slice(static_cast<int>(oX), static_cast<int>(oY) - kKeyboardArea.top,
-                          static_cast<int>(oW), static_cast<int>(oH));
-        g.drawPixmap(all.topLeft(), ScaledPicture(picture, slice, all.size()));
-    }
+    // The keyboard pictures start at the top of the keyboard area.
+    const QRect slice(static_cast<int>(oX), static_cast<int>(oY) - kKeyboardArea.top,
+                      static_cast<int>(oW), static_cast<int>(oH));
+    const QImage scaled = ScaledPicture(NameOf(picture), slice, all.size());
+    if (!scaled.isNull()) g.drawImage(all.topLeft(), scaled);
     if (down) {
         g.setRenderHint(QPainter::Antialiasing);
         g.setPen(Qt::NoPen);

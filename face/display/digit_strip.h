@@ -31,5 +31,5 @@ QPixmap PictureOf(Glyph glyph);
 std::vector<GlyphPlacement> LayoutDisplayText(const std::string& text);
 
 // A transparent strip for nDigits cells with the glyphs drawn 1:1; a picture that cannot
-// be read is left out.
+// be read is left out. The glyphs are kept as they are drawn, at their own size.
 QImage RenderDigitStrip(const std::string& text, std::int64_t nDigits);

@@ -14,14 +14,16 @@ std::array<FrameSlice, 5> FrameSlices(std::int64_t nDigits) {
     }};
 }
 
-QImage ComposeFrame(const QPixmap& frame, std::int64_t nDigits) {
+QImage ComposeFrame(const QImage& frame, std::int64_t nDigits) {
     QImage out(kDisplayArea.width, kDisplayArea.height, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     if (frame.isNull()) return out;
+    // Converted once here, not by the painter at every slice.
+    const QImage source = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&out);
     for (const FrameSlice& s : FrameSlices(nDigits)) {
-        p.drawPixmap(QRect(s.to.left, s.to.top, s.to.width, s.to.height), frame,
-                     QRect(s.from.left, s.from.top, s.from.width, s.from.height));
+        p.drawImage(QRect(s.to.left, s.to.top, s.to.width, s.to.height), source,
+                    QRect(s.from.left, s.from.top, s.from.width, s.from.height));
     }
     return out;
 }

@@ -3,7 +3,6 @@
 // that the display window is exactly as wide as the digit strip.
 
 #include <QImage>
-#include <QPixmap>
 
 #include <array>
 #include <cstdint>
@@ -23,4 +22,4 @@ constexpr int DisplayCanvasDesignWidth(std::int64_t nDigits) {
 }
 
 // A transparent 2400 x 440 picture with the slices copied in; empty when frame is null.
-QImage ComposeFrame(const QPixmap& frame, std::int64_t nDigits);
+QImage ComposeFrame(const QImage& frame, std::int64_t nDigits);

@@ -1,5 +1,8 @@
 // The seven-segment display: rendering the display text, painting the digits and the frame.
+#include <QCursor>
 #include <QPainter>
+
+#include <algorithm>
 
 #include "engine/globals/globals.h"
 #include "engine/globals/settings.h"
@@ -8,59 +11,93 @@
 #include "face/display/digit_strip.h"
 #include "face/display/display_colour.h"
 #include "face/display/display_frame.h"
+#include "face/pictures/one_thread.h"
 #include "face/pictures/pictures.h"
 #include "face/scale.h"
 
 namespace {
 QColor DisplayColour() { return ToQColor(Global_Variables::colorDsp); }
 
-// The composed frame at the frame canvas's size, kept while the digit count, the size
-// and the frame picture stay the same.
+// The composed frame at the frame canvas's size, kept while the digit count, the size and
+// the pictures stay the same; the frame picture itself is only borrowed to make it.
 struct ScaledFrame {
-    qint64 picture = 0;
+    std::uint64_t generation = 0;
     std::int64_t digits = -1;
     QSize size;
     QPixmap pixmap;
 };
 
-const QPixmap& FrameAt(const QPixmap& frame, std::int64_t digits, const QSize& size) {
+QPixmap FrameAt(std::int64_t digits, const QSize& size) {
     static ScaledFrame cached;
-    if (cached.picture != frame.cacheKey() || cached.digits != digits || cached.size != size ||
-        cached.pixmap.isNull()) {
-        const QImage composed = ComposeFrame(frame, digits);
-        cached = {frame.cacheKey(), digits, size,
-                  QPixmap::fromImage(composed.size() == size
-                                         ? composed
-                                         : composed.scaled(size, Qt::IgnoreAspectRatio,
-                                                           Qt::SmoothTransformation))};
+    if (cached.generation != Pictures::Generation() || cached.digits != digits ||
+        cached.size != size || cached.pixmap.isNull()) {
+        const QImage frame = Pictures::Borrow("DspFrm");
+        if (frame.isNull()) return {};
+        const QImage fitted = OnOneThread(PixelsOf(frame.size()), [&] {
+            const QImage composed = ComposeFrame(frame, digits);
+            return composed.size() == size
+                       ? composed
+                       : composed.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        });
+        cached = {Pictures::Generation(), digits, size, QPixmap::fromImage(fitted)};
     }
     return cached.pixmap;
 }
 }  // namespace
 
+// The digit count reaches the face with the next render, which every caller that changes
+// it makes: the canvas is fitted here, never from a paint.
 void CalcContainer::DspNumber(const std::string& text) {
-    dspPic = RenderDigitStrip(text, Settings_Vars::nDigits);
+    dspText_ = text;
+    dspDigits_ = Settings_Vars::nDigits;
+    dspRendered_ = true;
+    dspScaled_ = QImage();
+    FitDisplayToDigits();
     Display_->update();
 }
 
+QImage CalcContainer::DigitStrip() const {
+    return dspRendered_ ? RenderDigitStrip(dspText_, dspDigits_) : QImage();
+}
+
+void CalcContainer::FitDisplayToDigits() {
+    const int width =
+        PixelValue(DisplayCanvasDesignWidth(Settings_Vars::nDigits), Global_Variables::scrScale);
+    if (Display_->width() != width) Display_->resize(width, Display_->height());
+}
+
 void CalcContainer::Display_Paint(imgCanvas& canvas, QPainter& g) {
-    if (dspPic.isNull()) return;
+    if (!dspRendered_) return;
     const QRect all(0, 0, canvas.width(), canvas.height());
+    if (dspScaled_.size() != all.size()) {
+        const QImage strip = DigitStrip();
+        dspScaled_ = OnOneThread(std::max(PixelsOf(strip.size()), PixelsOf(all.size())), [&] {
+            return strip.scaled(all.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        });
+    }
     g.fillRect(all, DisplayColour());
-    g.drawImage(all, dspPic.scaled(all.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    g.drawImage(all.topLeft(), dspScaled_);
 }
 
 void CalcContainer::backFrame_Paint(Canvas& canvas, QPainter& g) {
     const std::int64_t n = Settings_Vars::nDigits;
     const QRect all(0, 0, canvas.width(), canvas.height());
     g.fillRect(all, DisplayColour());
-    const QPixmap frame = Pictures::DspFrm();
-    if (!frame.isNull()) g.drawPixmap(all.topLeft(), FrameAt(frame, n, all.size()));
-
-    const int width = PixelValue(DisplayCanvasDesignWidth(n), Global_Variables::scrScale);
-    if (Display_->width() != width) Display_->resize(width, Display_->height());
+    const QPixmap frame = FrameAt(n, all.size());
+    if (!frame.isNull()) g.drawPixmap(all.topLeft(), frame);
 }
 
 void CalcContainer::Display_MouseEnter(imgCanvas&) { ShowPointingCursor(); }
 
 void CalcContainer::Display_MouseExit(imgCanvas&) { ShowArrowCursor(); }
+
+void CalcContainer::CursorAfterMenu() {
+    const QPoint at = QCursor::pos();
+    auto under = [&at](const QWidget* w) {
+        return w->isVisible() && w->rect().contains(w->mapFromGlobal(at));
+    };
+    if (under(Display_) || std::any_of(keys_.begin(), keys_.end(), under))
+        ShowPointingCursor();
+    else
+        ShowArrowCursor();
+}

@@ -14,6 +14,18 @@ QPixmap PictureOf(KeyboardPicture picture) {
     return {};
 }
 
+std::string_view NameOf(KeyboardPicture picture) {
+    switch (picture) {
+        case KeyboardPicture::KxNxN: return "KxNxN";
+        case KeyboardPicture::KxUxN: return "KxUxN";
+        case KeyboardPicture::KxNxF: return "KxNxF";
+        case KeyboardPicture::KxUxF: return "KxUxF";
+        case KeyboardPicture::KxNxG: return "KxNxG";
+        case KeyboardPicture::KxUxG: return "KxUxG";
+    }
+    return {};
+}
+
 KeyboardPicture PanelPictureFor(const std::string& lastFn, bool user, bool highlight) {
     if (highlight && lastFn == "42") return user ? KeyboardPicture::KxUxF : KeyboardPicture::KxNxF;
     return user ? KeyboardPicture::KxUxN : KeyboardPicture::KxNxN;

@@ -5,10 +5,13 @@
 #include <QPixmap>
 
 #include <string>
+#include <string_view>
 
 enum class KeyboardPicture { KxNxN, KxUxN, KxNxF, KxUxF, KxNxG, KxUxG };
 
 QPixmap PictureOf(KeyboardPicture picture);
+// The picture's file name without ".png", as the pictures are borrowed by name.
+std::string_view NameOf(KeyboardPicture picture);
 
 // The panel never shows the g picture: while g is pending only the keys switch.
 KeyboardPicture PanelPictureFor(const std::string& lastFn, bool user, bool highlight);

@@ -1,4 +1,5 @@
-// The keyboard panel: the whole keyboard picture of the current state.
+// The keyboard panel: the whole keyboard picture of the current state. The keys lie over
+// it and are painted after it by the framework; a paint requests no other paint.
 #include <QPainter>
 
 #include "engine/globals/settings.h"
@@ -12,8 +13,8 @@ void CalcContainer::kbdNormal_Paint(imgCanvas& canvas, QPainter& g) {
     g.setCompositionMode(QPainter::CompositionMode_Source);
     g.fillRect(all, Qt::transparent);
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const QPixmap picture = PictureOf(
-        PanelPictureFor(Calculator::LastFn, Calculator::bUser, Settings_Vars::bHilight));
-    if (!picture.isNull()) g.drawPixmap(all.topLeft(), ScaledPicture(picture, picture.rect(), all.size()));
-    for (KbdKeyMaster* key : keys_) key->update();
+    const KeyboardPicture picture =
+        PanelPictureFor(Calculator::LastFn, Calculator::bUser, Settings_Vars::bHilight);
+    const QImage scaled = ScaledPicture(NameOf(picture), QRect(), all.size());
+    if (!scaled.isNull()) g.drawImage(all.topLeft(), scaled);
 }

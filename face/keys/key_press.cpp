@@ -161,4 +161,8 @@ void CalcContainer::StartRunFromRS() {
     if (Global_Variables::bPrint) Global_Methods::PrintKey("RUN→", "");
 }
 
-void CalcContainer::RepaintPanel() { kbdNormal_->update(); }
+// The prefix, USER mode or the highlight may have changed: the panel and every key show it.
+void CalcContainer::RepaintPanel() {
+    kbdNormal_->update();
+    for (KbdKeyMaster* key : keys_) key->update();
+}

@@ -5,13 +5,16 @@
 #include "engine/state/calculator.h"
 #include "engine/state/entry.h"
 #include "face/calc_container.h"
+#include "face/cursor.h"
 #include "face/menu/display_menu.h"
 #include "face/menu/paste.h"
 
 bool CalcContainer::Display_MouseDown(imgCanvas& canvas, std::int64_t x, std::int64_t y) {
     const QPoint at = canvas.mapToGlobal(QPoint(static_cast<int>(x), static_cast<int>(y)));
+    ShowArrowCursor();
     const std::optional<QString> choice =
         DisplayMenu::chooser()({"Copy", "Paste", "-", "Clear"}, at);
+    CursorAfterMenu();
     if (!choice) return true;
     if (*choice == "Copy") {
         QGuiApplication::clipboard()->setText(DisplayMenu::CopyText(Calculator::X()));

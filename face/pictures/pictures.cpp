@@ -1,38 +1,91 @@
 #include "face/pictures/pictures.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QTimer>
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "face/pictures/picture_files.h"
+#include "platform/files/stored_bytes.h"
 
 namespace Pictures {
 namespace {
 
+// Far beyond any of our pictures: a larger file is none of them.
+constexpr qint64 kMaxPictureBytes = 16LL * 1024 * 1024;
+// A lent picture this large leaves pages worth giving back when it is released.
+constexpr qsizetype kLargePictureBytes = 1024 * 1024;
+
+struct Slot {
+    QPixmap kept;  // read for the accessor, kept for the run
+    QImage lent;   // read for Borrow, released at the next turn of the event loop
+};
+
 std::optional<QString> folder;
+std::uint64_t generation = 0;
+bool releaseQueued = false;
+bool largeLent = false;
+
 // Made at first use: a pixmap cannot exist before the application object.
-std::array<QPixmap, kPictureFiles.size()>& Cache() {
-    static std::array<QPixmap, kPictureFiles.size()> cache;
-    return cache;
+std::array<Slot, kPictureFiles.size()>& Slots() {
+    static std::array<Slot, kPictureFiles.size()> store;
+    return store;
 }
+
+constexpr std::size_t kNoSlot = kPictureFiles.size();
 
 constexpr std::size_t SlotOf(std::string_view name) {
     for (std::size_t i = 0; i < kPictureFiles.size(); ++i)
         if (kPictureFiles[i].name == name) return i;
-    throw "no such picture";  // only reachable at compile time
+    return kNoSlot;
 }
 
-template <std::size_t Slot>
+// Only a regular file is read, and not QPixmap::load, which would keep a copy of its own
+// in the pixmap cache; the reader is told the format, so that it loads no image plugins
+// to ask them.
+QImage Read(std::size_t index) {
+    const std::string_view name = kPictureFiles[index].name;
+    Files::BytesRead read = Files::ReadRegularFile(
+        Folder() + '/' + QString::fromLatin1(name.data(), name.size()) + ".png",
+        kMaxPictureBytes);
+    if (read.status != Files::BytesRead::Status::Read) return {};
+    QBuffer buffer(&read.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+void ReleaseLent() {
+    releaseQueued = false;
+    for (Slot& slot : Slots()) slot.lent = QImage();
+#ifdef __GLIBC__
+    // The full-size pictures and their working copies were the largest blocks on the
+    // heap: the pages they leave free go back to the system.
+    if (largeLent) malloc_trim(0);
+#endif
+    largeLent = false;
+}
+
+template <std::size_t Index>
 QPixmap Get() {
-    QPixmap& slot = Cache()[Slot];
-    if (slot.isNull()) {
-        const std::string_view name = kPictureFiles[Slot].name;
-        slot.load(Folder() + '/' + QString::fromLatin1(name.data(), name.size()) + ".png",
-                  "PNG");
+    static_assert(Index < kNoSlot);
+    Slot& slot = Slots()[Index];
+    if (slot.kept.isNull()) {
+        QImage image = slot.lent.isNull() ? Read(Index) : slot.lent;
+        if (!image.isNull()) slot.kept = QPixmap::fromImage(std::move(image));
     }
-    return slot;
+    return slot.kept;
 }
 
 }  // namespace
@@ -41,7 +94,34 @@ QString Folder() { return folder ? *folder : QCoreApplication::applicationDirPat
 
 void SetFolder(const QString& path) {
     folder = path;
-    for (QPixmap& slot : Cache()) slot = QPixmap();
+    for (Slot& slot : Slots()) slot = Slot();
+    ++generation;
+}
+
+std::uint64_t Generation() { return generation; }
+
+std::size_t LentBytes() {
+    std::size_t bytes = 0;
+    for (const Slot& slot : Slots()) bytes += static_cast<std::size_t>(slot.lent.sizeInBytes());
+    return bytes;
+}
+
+QImage Borrow(std::string_view name) {
+    const std::size_t index = SlotOf(name);
+    if (index == kNoSlot) return {};
+    Slot& slot = Slots()[index];
+    if (!slot.kept.isNull()) return slot.kept.toImage();  // shares the kept picture
+    if (!slot.lent.isNull()) return slot.lent;
+    QImage picture = Read(index);
+    // Without an event loop to come back to, nothing is lent for longer than the call.
+    if (picture.isNull() || !QCoreApplication::instance()) return picture;
+    slot.lent = picture;
+    largeLent = largeLent || picture.sizeInBytes() >= kLargePictureBytes;
+    if (!releaseQueued) {
+        releaseQueued = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), ReleaseLent);
+    }
+    return picture;
 }
 
 #define PICTURE(name) \

@@ -1,9 +1,22 @@
 #pragma once
-// One accessor per picture. A picture is read from its file at the first request and kept
-// for the run; a read that fails returns a null pixmap and is tried again next time.
+// The pictures, read from their files beside the executable. A read that fails gives no
+// picture and is tried again at the next request.
+//
+// Two ways to draw from them:
+// - one accessor per picture reads its file at the first request and returns the decoded
+//   picture, kept and shared for the run (the tape's buttons hold theirs);
+// - Borrow lends the picture, as the file holds it, to a drawer that keeps only what it
+//   draws from it (the face keeps its keyboard and frame scaled to its size): the
+//   full-size picture is released once control is back in the event loop, and read again
+//   when it is needed again.
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 namespace Pictures {
 
@@ -11,6 +24,18 @@ namespace Pictures {
 // forgets every picture read so far.
 QString Folder();
 void SetFolder(const QString& folder);
+
+// Bumped whenever the pictures are forgotten; drawers keeping scaled copies compare it.
+std::uint64_t Generation();
+
+// The picture of that name (as in picture_files.h) in the format its file holds (no
+// conversion, which Qt spreads over many threads for a large picture), lent until
+// control returns to the event loop; the accessor's picture when that is kept anyway.
+// Null when it cannot be read or the name is none of ours.
+QImage Borrow(std::string_view name);
+
+// The bytes of the full-size pictures lent out now.
+std::size_t LentBytes();
 
 QPixmap d00();
 QPixmap d01();

@@ -2,25 +2,65 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <map>
+#include <string>
 #include <tuple>
 
+#include "face/pictures/one_thread.h"
+#include "face/pictures/pictures.h"
+
 namespace {
-using Key = std::tuple<qint64, int, int, int, int, int, int>;
-std::map<Key, QPixmap> cache;
-// Six keyboard pictures times 39 keys, the panel and a few resizes fit comfortably.
-constexpr std::size_t kMaxEntries = 600;
+
+struct RegionKey {
+    int x, y, width, height;
+    bool operator<(const RegionKey& o) const {
+        return std::tie(x, y, width, height) < std::tie(o.x, o.y, o.width, o.height);
+    }
+};
+
+// One drawer's region: the size it is drawn at and what each picture gives there.
+struct Resampled {
+    QSize size;
+    std::uint64_t generation = 0;
+    std::map<std::string, QImage, std::less<>> byPicture;
+};
+
+std::map<RegionKey, Resampled>& Cache() {
+    static std::map<RegionKey, Resampled> cache;
+    return cache;
+}
+
 }  // namespace
 
-QPixmap ScaledPicture(const QPixmap& source, const QRect& region, const QSize& size) {
-    if (source.isNull() || size.isEmpty()) return {};
-    if (region == source.rect() && size == source.size()) return source;
-    const Key key{source.cacheKey(), region.x(),     region.y(),   region.width(),
-                  region.height(),   size.width(), size.height()};
-    if (const auto it = cache.find(key); it != cache.end()) return it->second;
-    if (cache.size() >= kMaxEntries) cache.clear();
-    QPixmap scaled = QPixmap::fromImage(source.copy(region).toImage().scaled(
-        size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    cache.emplace(key, scaled);
+QImage ScaledPicture(std::string_view name, const QRect& region, const QSize& size) {
+    if (size.isEmpty()) return {};
+    Resampled& entry = Cache()[{region.x(), region.y(), region.width(), region.height()}];
+    if (entry.size != size || entry.generation != Pictures::Generation()) {
+        entry.byPicture.clear();
+        entry.size = size;
+        entry.generation = Pictures::Generation();
+    }
+    if (const auto it = entry.byPicture.find(name); it != entry.byPicture.end())
+        return it->second;
+
+    const QImage source = Pictures::Borrow(name);
+    if (source.isNull()) return {};
+    const QRect from = region.isNull() ? source.rect() : region;
+    const QImage scaled = OnOneThread(std::max(PixelsOf(from.size()), PixelsOf(size)), [&] {
+        const QImage part = from == source.rect() ? source : source.copy(from);
+        return part.size() == size
+                   ? part
+                   : part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
+    entry.byPicture.emplace(std::string(name), scaled);
     return scaled;
+}
+
+std::size_t ScaledPictureBytes() {
+    std::size_t bytes = 0;
+    for (const auto& [region, entry] : Cache())
+        for (const auto& [name, image] : entry.byPicture)
+            bytes += static_cast<std::size_t>(image.sizeInBytes());
+    return bytes;
 }

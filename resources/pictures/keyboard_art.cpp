@@ -104,9 +104,11 @@ void DrawKey(QPainter& p, int index, const KeyLabels& labels, Highlight h) {
         LabelInk ink{Palette::kGLabel};
         if (h == Highlight::G) ink = {Palette::kGLabelLit, Palette::kGGlow};
         if (h == Highlight::F) ink = {Palette::Dimmed(Palette::kGLabel, c.band)};
-        // The glow stays on the key's front, off its rim.
+        // The glow stays on the key's front, off its rim. The ink may rise a little onto
+        // the top (as exponents do) but keeps clear of the front's lower edge, where a
+        // descender would be cut.
         p.setClipPath(front, Qt::IntersectClip);
-        DrawLabel(p, MakeLabel(labels.g, kGLabelSize), band, ink);
+        DrawLabel(p, MakeLabel(labels.g, kGLabelSize), band, ink, band.adjusted(0, -2, 0, -3));
     }
     p.restore();
 }
@@ -168,5 +170,8 @@ QImage KeyboardArt(bool user, Highlight highlight) {
         DrawFLabel(p, i, labels.f, above);
         DrawKey(p, i, labels, highlight);
     }
-    return img;
+    p.end();
+    // Opaque all over: stored without an alpha channel, the picture is read straight into
+    // the format it is drawn in.
+    return img.convertToFormat(QImage::Format_RGB32);
 }

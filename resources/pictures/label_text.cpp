@@ -65,7 +65,8 @@ LabelPath MakeLabel(const QString& markup, double pixelSize) {
     return {path, fullMetrics.capHeight()};
 }
 
-void DrawLabel(QPainter& p, const LabelPath& label, const QRectF& box, const LabelInk& ink) {
+void DrawLabel(QPainter& p, const LabelPath& label, const QRectF& box, const LabelInk& ink,
+               const QRectF& room) {
     const QRectF bounds = label.path.boundingRect();
     if (bounds.isEmpty()) return;
     // Up to a fifth narrower first, which keeps the height; past that, smaller as a whole.
@@ -75,11 +76,22 @@ void DrawLabel(QPainter& p, const LabelPath& label, const QRectF& box, const Lab
         s = sx / 0.8;
         sx = 0.8;
     }
-    QTransform t;
-    t.translate(box.center().x(), box.center().y() + label.capHeight * s / 2);
-    t.scale(sx * s, s);
-    t.translate(-bounds.center().x(), 0);
-    const QPainterPath placed = t.map(label.path);
+    if (room.isValid() && bounds.height() * s > room.height()) s = room.height() / bounds.height();
+    auto placeAt = [&](double dy) {
+        QTransform t;
+        t.translate(box.center().x(), box.center().y() + label.capHeight * s / 2 + dy);
+        t.scale(sx * s, s);
+        t.translate(-bounds.center().x(), 0);
+        return t.map(label.path);
+    };
+    QPainterPath placed = placeAt(0);
+    if (room.isValid()) {
+        const QRectF ink = placed.boundingRect();
+        double dy = 0;
+        if (ink.bottom() > room.bottom()) dy = room.bottom() - ink.bottom();
+        if (ink.top() + dy < room.top()) dy = room.top() - ink.top();
+        if (dy != 0) placed = placeAt(dy);
+    }
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);

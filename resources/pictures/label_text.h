@@ -21,5 +21,8 @@ struct LabelInk {
 };
 
 // Centres the label in box (horizontally by its outline, vertically by its cap height) and
-// squeezes it sideways, then smaller, until it fits the box's width.
-void DrawLabel(QPainter& p, const LabelPath& label, const QRectF& box, const LabelInk& ink);
+// squeezes it sideways, then smaller, until it fits the box's width. Where a room is given
+// the ink stays inside it: moved up or down as far as the room allows, and made smaller
+// only when it is taller than the room.
+void DrawLabel(QPainter& p, const LabelPath& label, const QRectF& box, const LabelInk& ink,
+               const QRectF& room = QRectF());

@@ -40,7 +40,7 @@ TEST(DisplayFrame, ComposedFrameTakesItsColumnsFromTheFramePicture) {
     const QImage frame = Pictures::DspFrm().toImage().convertToFormat(
         QImage::Format_ARGB32_Premultiplied);
     ASSERT_FALSE(frame.isNull());
-    const QImage out = ComposeFrame(Pictures::DspFrm(), 16);
+    const QImage out = ComposeFrame(Pictures::DspFrm().toImage(), 16);
     ASSERT_EQ(out.size(), QSize(2400, 440));
     auto sameColumn = [&](int outX, int frameX) {
         for (int y = 0; y < 440; ++y)
@@ -55,7 +55,7 @@ TEST(DisplayFrame, ComposedFrameTakesItsColumnsFromTheFramePicture) {
 }
 
 TEST(DisplayFrame, MissingFramePictureComposesNothing) {
-    const QImage out = ComposeFrame(QPixmap(), 10);
+    const QImage out = ComposeFrame(QImage(), 10);
     EXPECT_EQ(out.size(), QSize(2400, 440));
     EXPECT_EQ(qAlpha(out.pixel(10, 10)), 0);
 }

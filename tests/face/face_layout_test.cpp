@@ -69,14 +69,20 @@ TEST_F(FaceLayoutTest, LayoutDependsOnTheScaleAlone) {
     EXPECT_EQ(once, again);
 }
 
-// The layout gives the display its ten-digit width; the next frame paint fits it.
-TEST_F(FaceLayoutTest, DisplayWidthFollowsTheDigitsOnceTheFramePaints) {
+// The layout and every render fit the display to the digit count; painting changes no size.
+TEST_F(FaceLayoutTest, DisplayWidthFollowsTheDigitsAtLayoutAndRender) {
     Settings_Vars::nDigits = 16;
     Global_Variables::scrScale = 0.3;
     pane.UpdateLayout();
-    EXPECT_EQ(pane.Display()->width(), 348);
+    EXPECT_EQ(pane.Display()->width(), 528);
     Grab(pane.backFrame());
     EXPECT_EQ(pane.Display()->width(), 528);
+    // A new digit count reaches the canvas with the next render, as the settings make it.
+    Settings_Vars::nDigits = 12;
+    Grab(pane.backFrame());
+    EXPECT_EQ(pane.Display()->width(), 528);
+    pane.DspNumber(" 0.0000");
+    EXPECT_EQ(pane.Display()->width(), 408);
 }
 
 }  // namespace

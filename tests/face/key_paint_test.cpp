@@ -58,6 +58,34 @@ TEST_F(KeyPaintTest, AKeyShowsItsOwnSliceOfThePicture) {
                                           QImage::Format_ARGB32_Premultiplied));
 }
 
+// Scaled down, the panel and each key show their region of the picture resampled with an
+// area filter, whatever form the face keeps it in.
+TEST_F(KeyPaintTest, ScaledDownThePanelAndTheKeysShowTheirRegionResampled) {
+    auto resampled = [](KeyboardPicture picture, const QRect& region, const QSize& size) {
+        return PictureOf(picture)
+            .toImage()
+            .copy(region)
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    for (const double scale : {0.25, 0.3}) {
+        SCOPED_TRACE(scale);
+        Global_Variables::scrScale = scale;
+        pane.UpdateLayout();
+        for (const auto& [lastFn, picture] : {std::pair{"", P::KxNxN}, {"43", P::KxNxG}}) {
+            Calculator::LastFn = lastFn;
+            for (const int index : {0, 11, 30, 38}) {
+                SCOPED_TRACE(index);
+                const KbdKeyMaster& key = *pane.Key(index);
+                const QRect slice(key.oX, key.oY - 440, key.oW, key.oH);
+                EXPECT_EQ(Grab(pane.Key(index)), resampled(picture, slice, key.size()));
+            }
+        }
+        EXPECT_EQ(Grab(pane.kbdNormal()),
+                  resampled(P::KxNxN, QRect(0, 0, 2400, 960), pane.kbdNormal()->size()));
+    }
+}
+
 TEST_F(KeyPaintTest, APressedKeyIsShadedInsideItsRoundedCorners) {
     KbdKeyMaster& key = *pane.Key(11);
     const QImage up = Grab(&key);

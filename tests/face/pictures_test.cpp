@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <string>
 
@@ -76,6 +79,35 @@ TEST_F(PicturesTest, AFileThatIsNoPictureGivesNone) {
     junk.close();
     Pictures::SetFolder(dir.path());
     EXPECT_TRUE(Pictures::cE().isNull());
+}
+
+// A borrowed picture is the file's picture, lent for one round of drawing and not kept in
+// any form: it is read again when it is needed again.
+TEST_F(PicturesTest, ABorrowedPictureIsLentUntilTheEventLoopTurns) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(FileOf("KxNxF"), dir.filePath("KxNxF.png")));
+    Pictures::SetFolder(dir.path());
+    const QImage fromFile(FileOf("KxNxF"));
+    const QImage lent = Pictures::Borrow("KxNxF");
+    EXPECT_EQ(lent.convertToFormat(fromFile.format()), fromFile);
+    EXPECT_EQ(Pictures::LentBytes(), static_cast<std::size_t>(lent.sizeInBytes()));
+    EXPECT_EQ(Pictures::Borrow("KxNxF").cacheKey(), lent.cacheKey()) << "one read per round";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Pictures::LentBytes(), 0u);
+    ASSERT_TRUE(QFile::remove(dir.filePath("KxNxF.png")));
+    EXPECT_TRUE(Pictures::Borrow("KxNxF").isNull());
+    ASSERT_TRUE(QFile::copy(FileOf("KxNxF"), dir.filePath("KxNxF.png")));
+    EXPECT_EQ(Pictures::Borrow("KxNxF").size(), QSize(2400, 960));
+    EXPECT_TRUE(Pictures::Borrow("nothing").isNull());
+}
+
+// Only regular files are read: a FIFO in the picture's place would block the read forever.
+TEST_F(PicturesTest, APictureThatIsNoRegularFileIsNotRead) {
+    QTemporaryDir dir;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("KxUxG.png")).constData(), 0600), 0);
+    Pictures::SetFolder(dir.path());
+    EXPECT_TRUE(Pictures::KxUxG().isNull());
+    EXPECT_TRUE(Pictures::Borrow("KxUxG").isNull());
 }
 
 }  // namespace

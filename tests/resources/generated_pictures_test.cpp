@@ -199,6 +199,27 @@ TEST(GeneratedPictures, UserModeChangesOnlyTheKeysAToE) {
     }
 }
 
+// The lowest rows of each key's front stay the plain front colour: no descender or comma of
+// a g label runs into the edge, where it would be cut (in the f picture the g labels are
+// dimmed, without a glow).
+TEST(GeneratedPictures, GLabelsStayClearOfTheLowerEdgeOfTheKeyFront) {
+    for (const char* name : {"KxNxN", "KxUxN", "KxNxF", "KxUxF"}) {
+        SCOPED_TRACE(name);
+        const QImage img = Load(name);
+        for (int i = 0; i < kKeyCount; ++i) {
+            if (!HasShiftedLabels(i)) continue;
+            SCOPED_TRACE(i);
+            const QRect key = InPicture(KeyTable()[i].rect);
+            const int frontBottom = key.top() + key.height() - 6;
+            for (int y = frontBottom - 4; y < frontBottom; ++y) {
+                const QRgb plain = img.pixel(key.left() + 24, y);
+                for (int x = key.left() + 24; x < key.right() - 24; ++x)
+                    ASSERT_EQ(img.pixel(x, y), plain) << x << "," << y;
+            }
+        }
+    }
+}
+
 // ---- tool buttons -------------------------------------------------------------------------
 
 TEST(GeneratedPictures, ToolButtonsHaveRoundEndsAndAStretchableMiddle) {

@@ -1,0 +1,96 @@
+// Paint requests: a face at rest paints nothing, and a change of state repaints what shows it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QWidget>
+
+#include <map>
+
+#include "face/key_table.h"
+#include "tests/face/face_fixture.h"
+
+namespace {
+
+// Counts the paint events of a widget and of everything inside it.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* root) {
+        root->installEventFilter(this);
+        for (QWidget* w : root->findChildren<QWidget*>()) w->installEventFilter(this);
+    }
+    int total() const {
+        int n = 0;
+        for (const auto& [widget, count] : counts) n += count;
+        return n;
+    }
+    int of(const QObject* widget) const {
+        const auto it = counts.find(widget);
+        return it == counts.end() ? 0 : it->second;
+    }
+    void reset() { counts.clear(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++counts[watched];
+        return false;
+    }
+
+private:
+    std::map<const QObject*, int> counts;
+};
+
+void ProcessEventsFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class RepaintTest : public FaceTest {
+protected:
+    void SetUp() override {
+        FaceTest::SetUp();
+        window.resize(720, 420);
+        pane.setParent(&window);
+        pane.UpdateLayout();
+        window.show();
+    }
+    void TearDown() override {
+        window.hide();
+        pane.setParent(nullptr);
+        FaceTest::TearDown();
+    }
+    QWidget window;
+};
+
+TEST_F(RepaintTest, AFaceAtRestStopsPainting) {
+    PaintCounter paints(&window);
+    ProcessEventsFor(150);
+    const int widgets = static_cast<int>(window.findChildren<QWidget*>().size()) + 1;
+    EXPECT_LE(paints.total(), 2 * widgets) << "the first show paints each control once or twice";
+    paints.reset();
+    ProcessEventsFor(300);
+    EXPECT_EQ(paints.total(), 0) << "nothing happens, nothing is painted";
+}
+
+TEST_F(RepaintTest, APrefixKeyRepaintsEveryKeyOnceAndThenRests) {
+    ProcessEventsFor(100);
+    PaintCounter paints(&window);
+    const int f = KeyIndexOfCode(42);
+    pane.kbdDown(f);
+    pane.kbdUp(f);
+    ProcessEventsFor(150);
+    ASSERT_EQ(Calculator::LastFn, "42");
+    for (int i = 0; i < kKeyCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(paints.of(pane.Key(i)), 1) << "the key shows the f picture";
+        EXPECT_LE(paints.of(pane.Key(i)), 3);
+    }
+    EXPECT_GE(paints.of(pane.kbdNormal()), 1);
+    paints.reset();
+    ProcessEventsFor(300);
+    EXPECT_EQ(paints.total(), 0);
+}
+
+}  // namespace
