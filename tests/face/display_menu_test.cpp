@@ -35,8 +35,9 @@ protected:
     }
 
     // Picks an item from the menu of a press on the display.
-    bool Choose(std::optional<QString> item) {
-        choice = std::move(item);
+    bool Choose(const std::optional<QString>& item) {
+        choice.reset();
+        if (item) choice.emplace(*item);
         return pane.Display_MouseDown(*pane.Display(), 5, 7);
     }
 
