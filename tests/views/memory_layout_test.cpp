@@ -122,6 +122,35 @@ TEST_F(MemoryViewTest, OnePaneIsMadeHiddenWithItsDesignRowsAndOpensOnce) {
     EXPECT_EQ(pane->lbPrg()->Rows().Rows(), 1000) << "closing changes nothing else";
 }
 
+TEST_F(MemoryViewTest, AHiddenPaneMakesItsListsAsItFirstShowsAndTheyShowAsIfMadeAtOnce) {
+    Calculator::prgLine = 600;
+    Calculator::Stk[Calculator::kX] = 5;
+    pane->setParent(window.get());
+    pane->setGeometry(0, 0, 720, MemoryContainer::kDesignHeight);
+    pane->Event_Open();
+    pane->UpdLayout();
+    window->resize(720, MemoryContainer::kDesignHeight);
+    window->show();
+    Settle();
+    EXPECT_TRUE(pane->findChildren<MemoryList*>().isEmpty()) << "a hidden pane needs no lists";
+
+    pane->show();
+    Settle();
+    EXPECT_EQ(pane->findChildren<MemoryList*>().size(), 3);
+    for (MemoryList* list : {pane->lbPrg(), pane->lbStk(), pane->lbReg()}) {
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(list->Alignment(0), Qt::AlignHCenter) << "the lists open as they are made";
+    }
+    EXPECT_EQ(InPane(*pane->lbPrg(), *pane), QRect(10, 20, 225, 270)) << "laid out";
+    EXPECT_EQ(InPane(*pane->lbStk(), *pane), QRect(255, 20, 210, 125));
+    EXPECT_EQ(InPane(*pane->lbReg(), *pane), QRect(485, 20, 225, 270));
+    EXPECT_EQ(pane->lbStk()->BoldRow(), 3);
+    EXPECT_EQ(pane->lbStk()->Alignment(1), Qt::AlignRight);
+    EXPECT_EQ(Cell(*pane->lbStk(), 3, 1), "+5.00");
+    EXPECT_TRUE(pane->lbPrg()->RowInView(600)) << "the current line in view";
+    EXPECT_EQ(CellColour(*pane->lbPrg(), 600), QColor(0, 0, 200)) << "and highlighted";
+}
+
 TEST_F(MemoryViewTest, CaptionsNameThePanels) {
     EXPECT_EQ(pane->stxPrgMem()->text(), "Program Memory");
     EXPECT_EQ(pane->stxStack()->text(), "Stack Registers");

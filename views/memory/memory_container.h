@@ -6,8 +6,8 @@
 // refill, and its lists' menus and the flag boxes edit the engine state.
 
 #include <QColor>
+#include <QRect>
 #include <QWidget>
-
 
 #include <array>
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "face/panes.h"
 #include "views/memory/flag_box.h"
 #include "views/memory/memory_list.h"
+#include "views/memory/memory_list_model.h"
 
 class QLabel;
 
@@ -42,9 +43,11 @@ public:
     // nullptr for an index outside 0..9.
     cbFlag* Flag(int index) const;
     Canvas* bckPrg() const { return bckPrg_; }
-    MemoryList* lbReg() const { return lbReg_; }
-    MemoryList* lbPrg() const { return lbPrg_; }
-    MemoryList* lbStk() const { return lbStk_; }
+    // The lists are made when the pane first shows, or when one is asked for first: a
+    // pane that stays hidden needs none. Their rows are filled all along.
+    MemoryList* lbReg() const { return List(kRegisters); }
+    MemoryList* lbPrg() const { return List(kProgram); }
+    MemoryList* lbStk() const { return List(kStack); }
     QLabel* stxPrgMem() const { return stxPrgMem_; }
     QLabel* stxStack() const { return stxStack_; }
     QLabel* stxStoRegs() const { return stxStoRegs_; }
@@ -78,13 +81,30 @@ public:
     void Repaint() override;
     // Places every control from the pane's width; the height is always 300.
     void UpdLayout();
+    void setVisible(bool visible) override;
     // The key codes of program line k in the listing's columns; line 0's for a k outside
     // 0..999.
     std::string PrgmDisplay(std::int64_t k) const;
 
 private:
+    enum ListIndex { kProgram, kStack, kRegisters, kLists };
+    // What a list is before its view exists: its rows, its place in the pane, and the row
+    // it is to bring into view once it shows.
+    struct ListSlot {
+        MemoryListModel rows;
+        QRect place;
+        MemoryList* view = nullptr;
+        int pendingRow = -1;
+    };
+
     MemoryContainer();
     void CreateControls();
+    struct ListKind;
+    static const ListKind& KindOf(ListIndex which);
+    MemoryList* List(ListIndex which) const;
+    // Makes the view, opened as the pane's opening would have opened it.
+    void MakeList(ListIndex which);
+    void PlaceList(ListIndex which, const QRect& place);
     Canvas* NewPanel();
     QLabel* NewCaption(const char* text, bool transparent);
     void FillStack();
@@ -112,10 +132,8 @@ private:
     Canvas* bckStkFin_ = nullptr;
     std::array<cbFlag*, kFlags> cbFlag_{};
     Canvas* bckPrg_ = nullptr;
-    MemoryList* lbReg_ = nullptr;
     QLabel* stxStoRegs_ = nullptr;
-    MemoryList* lbPrg_ = nullptr;
     QLabel* stxPrgMem_ = nullptr;
     QLabel* stxStack_ = nullptr;
-    MemoryList* lbStk_ = nullptr;
+    std::array<ListSlot, kLists> lists_;
 };
