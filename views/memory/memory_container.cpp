@@ -54,7 +54,29 @@ MemoryContainer::~MemoryContainer() {
 }
 
 cbFlag* MemoryContainer::Flag(int index) const {
-    return index >= 0 && index < kFlags ? cbFlag_[static_cast<std::size_t>(index)] : nullptr;
+    if (index < 0 || index >= kFlags) return nullptr;
+    // Making the boxes changes what the pane holds, not what it shows.
+    if (!cbFlag_[0]) const_cast<MemoryContainer*>(this)->MakeFlags();
+    return cbFlag_[static_cast<std::size_t>(index)];
+}
+
+void MemoryContainer::MakeFlags() {
+    for (int index = 0; index < kFlags; ++index) {
+        const auto i = static_cast<std::size_t>(index);
+        auto* box = new cbFlag(bckStkFin_, index);
+        LightText(*box);
+        box->move(flagPlace_[i]);
+        box->setChecked(flagTicked_[i]);
+        box->onAction = [this](cbFlag& b) { cbFlag_Action(b); };
+        box->show();
+        cbFlag_[i] = box;
+    }
+}
+
+void MemoryContainer::PlaceFlag(int index, QPoint at) {
+    const auto i = static_cast<std::size_t>(index);
+    flagPlace_[i] = at;
+    if (cbFlag_[i]) cbFlag_[i]->move(at);
 }
 
 Canvas* MemoryContainer::NewPanel() {
@@ -87,13 +109,9 @@ void MemoryContainer::CreateControls() {
     bckStkFin_ = NewPanel();
     bckStkFin_->setGeometry(290, 0, 270, kPanelHeight);
     for (int index = 0; index < kFlags; ++index) {
-        auto* box = new cbFlag(bckStkFin_, index);
-        LightText(*box);
         // Design places, in the pane's coordinates, on the panel that holds them.
         const int left = index < 5 ? 320 : 440;
-        box->move(left - bckStkFin_->x(), kFlagsTop + cbFlag::kHeight * (index % 5));
-        box->onAction = [this](cbFlag& b) { cbFlag_Action(b); };
-        cbFlag_[static_cast<std::size_t>(index)] = box;
+        PlaceFlag(index, QPoint(left - bckStkFin_->x(), kFlagsTop + cbFlag::kHeight * (index % 5)));
     }
     bckPrg_ = NewPanel();
     bckPrg_->setGeometry(0, 0, 290, kPanelHeight);
@@ -178,8 +196,10 @@ void MemoryContainer::PlaceList(ListIndex which, const QRect& place) {
 
 void MemoryContainer::setVisible(bool visible) {
     // Made before the pane shows, so that they show with it, laid out.
-    if (visible)
+    if (visible) {
         for (int which = 0; which < kLists; ++which) List(static_cast<ListIndex>(which));
+        Flag(0);
+    }
     QWidget::setVisible(visible);
 }
 
@@ -200,15 +220,13 @@ void MemoryContainer::UpdLayout() {
     const int centre = Truncated(side + middle / 2.0);
     int top = kFlagsTop;
     for (int index = 0; index < 5; ++index) {
-        cbFlag& box = *cbFlag_[static_cast<std::size_t>(index)];
-        box.move(centre - 20 - box.width() - side, top);
-        top += box.height();
+        PlaceFlag(index, QPoint(centre - 20 - cbFlag::kWidth - side, top));
+        top += cbFlag::kHeight;
     }
     top = kFlagsTop;
     for (int index = 5; index < kFlags; ++index) {
-        cbFlag& box = *cbFlag_[static_cast<std::size_t>(index)];
-        box.move(centre + 25 - side, top);
-        top += box.height();
+        PlaceFlag(index, QPoint(centre + 25 - side, top));
+        top += cbFlag::kHeight;
     }
 
     stxStoRegs_->setGeometry(w - side + kMargin, 0, side - 2 * kMargin, kCaptionHeight);

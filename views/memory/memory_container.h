@@ -6,6 +6,7 @@
 // refill, and its lists' menus and the flag boxes edit the engine state.
 
 #include <QColor>
+#include <QPoint>
 #include <QRect>
 #include <QWidget>
 
@@ -40,7 +41,7 @@ public:
     // Controls, created once and never replaced.
     Canvas* bckReg() const { return bckReg_; }
     Canvas* bckStkFin() const { return bckStkFin_; }
-    // nullptr for an index outside 0..9.
+    // nullptr for an index outside 0..9. Made with the lists, when first needed.
     cbFlag* Flag(int index) const;
     Canvas* bckPrg() const { return bckPrg_; }
     // The lists are made when the pane first shows, or when one is asked for first: a
@@ -105,6 +106,8 @@ private:
     // Makes the view, opened as the pane's opening would have opened it.
     void MakeList(ListIndex which);
     void PlaceList(ListIndex which, const QRect& place);
+    void MakeFlags();
+    void PlaceFlag(int index, QPoint at);
     Canvas* NewPanel();
     QLabel* NewCaption(const char* text, bool transparent);
     void FillStack();
@@ -131,6 +134,10 @@ private:
     Canvas* bckReg_ = nullptr;
     Canvas* bckStkFin_ = nullptr;
     std::array<cbFlag*, kFlags> cbFlag_{};
+    // Each box's place on its panel and its tick as of the last refill, also before the
+    // boxes are made.
+    std::array<QPoint, kFlags> flagPlace_{};
+    std::array<bool, kFlags> flagTicked_{};
     Canvas* bckPrg_ = nullptr;
     QLabel* stxStoRegs_ = nullptr;
     QLabel* stxPrgMem_ = nullptr;

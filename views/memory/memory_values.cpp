@@ -54,7 +54,10 @@ void MemoryContainer::FillRegisters() {
 }
 
 void MemoryContainer::FillFlags() {
-    for (std::size_t i = 0; i < cbFlag_.size(); ++i) cbFlag_[i]->setChecked(Calculator::bFlag[i]);
+    for (std::size_t i = 0; i < cbFlag_.size(); ++i) {
+        flagTicked_[i] = Calculator::bFlag[i];
+        if (cbFlag_[i]) cbFlag_[i]->setChecked(flagTicked_[i]);
+    }
 }
 
 void MemoryContainer::FillProgram() {
