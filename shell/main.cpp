@@ -3,11 +3,15 @@
 #include "engine/globals/host.h"
 #include "face/panes.h"
 #include "shell/app/app.h"
+#include "shell/app/deferred_icon_style.h"
 #include "shell/app/guarded_application.h"
+#include "shell/app/pool_threads.h"
 #include "shell/host/qt_host.h"
 
 int main(int argc, char** argv) {
     GuardedApplication application(argc, argv);
+    InstallDeferredIconStyle();
+    KeepPoolToOneThread();
     // Sounds and speech load at their first use, beside the executable.
     QtHost host(QApplication::applicationDirPath());
     Global_Methods::InstallHost(&host);

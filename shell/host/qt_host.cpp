@@ -4,13 +4,17 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSoundEffect>
-#include <QTextToSpeech>
-#include <QUrl>
+
+#include "shell/host/feedback_module.h"
 
 QtHost::QtHost(QString resourceFolder, QObject* parent)
-    : QObject(parent), folder_(std::move(resourceFolder)), queue_([this](const QString& text) {
-          if (speech_) speech_->say(text);
+    : QtHost(std::move(resourceFolder), [] { return LoadFeedbackModule(FeedbackModuleBesideExecutable()); },
+             parent) {}
+
+QtHost::QtHost(QString resourceFolder, FeedbackLoader loader, QObject* parent)
+    : QObject(parent), folder_(std::move(resourceFolder)), loader_(std::move(loader)),
+      queue_([this](const QString& text) {
+          if (speech_) speech_->Say(text);
           else queue_.Finished();
       }) {}
 
@@ -20,39 +24,37 @@ void QtHost::PrintKey(const std::string& keys, const std::string& display) {
     if (tape_) tape_(keys, display);
 }
 
-QSoundEffect* QtHost::Effect(Sound sound) {
+feedback::Backend* QtHost::Backend() {
+    if (!loaderTried_) {
+        loaderTried_ = true;
+        if (loader_) backend_ = loader_();
+    }
+    return backend_;
+}
+
+feedback::Sound* QtHost::Effect(Sound sound) {
     Slot& slot = sounds_[static_cast<std::size_t>(sound)];
     if (!slot.tried) {
         slot.tried = true;
         const QString path = folder_ + "/" + kSoundFiles[static_cast<int>(sound)];
-        if (QFileInfo::exists(path)) {
-            slot.effect = new QSoundEffect(this);
-            slot.effect->setSource(QUrl::fromLocalFile(path));
-        }
+        if (QFileInfo::exists(path))
+            if (feedback::Backend* backend = Backend()) slot.effect = backend->LoadSound(path);
     }
-    if (slot.effect && slot.effect->status() == QSoundEffect::Error) {
-        slot.effect->deleteLater();
-        slot.effect = nullptr;
-    }
-    return slot.effect;
+    if (slot.effect && slot.effect->Failed()) slot.effect.reset();
+    return slot.effect.get();
 }
 
 void QtHost::PlaySound(Sound sound, int volume) {
-    QSoundEffect* effect = Effect(sound);
-    if (!effect) return;
-    effect->setVolume(volume / 100.0);
-    effect->play();
+    if (feedback::Sound* effect = Effect(sound)) effect->Play(volume);
 }
 
 void QtHost::EnsureSpeech() {
     if (speechTried_) return;
     speechTried_ = true;
+    feedback::Backend* backend = Backend();
+    if (!backend) return;
     // Only flite: other engines can hang for many seconds where no audio device exists.
-    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite"))) return;
-    speech_ = new QTextToSpeech(QStringLiteral("flite"), this);
-    connect(speech_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-        if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error) queue_.Finished();
-    });
+    speech_ = backend->OpenVoice(QStringLiteral("flite"), [this] { queue_.Finished(); });
 }
 
 void QtHost::Speak(const std::string& text) {
@@ -64,7 +66,7 @@ void QtHost::Speak(const std::string& text) {
 void QtHost::StopSpeech() {
     queue_.Clear();
     // Stopping reports Ready, which lets the next text through once there is one.
-    if (speech_) speech_->stop();
+    if (speech_) speech_->Stop();
 }
 
 void QtHost::ShowError(const std::string& text) {

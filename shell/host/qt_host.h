@@ -1,6 +1,6 @@
 #pragma once
-// The engine's host in the desktop program: tape rows to the tape pane, sounds through
-// QSoundEffect, speech through QTextToSpeech, errors in a modal message box.
+// The engine's host in the desktop program: tape rows to the tape pane, sounds and speech
+// through the feedback module, errors in a modal message box.
 
 #include <QObject>
 #include <QString>
@@ -10,16 +10,21 @@
 #include <memory>
 
 #include "engine/globals/host.h"
+#include "shell/host/feedback/feedback.h"
 #include "shell/host/speech_queue.h"
 
-class QSoundEffect;
-class QTextToSpeech;
 class QWidget;
 
 class QtHost final : public QObject, public EngineHost {
     Q_OBJECT
 public:
+    // Where sounds and speech come from: asked once, at the first sound or speech request;
+    // nullptr leaves the program silent.
+    using FeedbackLoader = std::function<feedback::Backend*()>;
+
+    // Sounds from that folder, sound and speech from the module beside the executable.
     explicit QtHost(QString resourceFolder, QObject* parent = nullptr);
+    QtHost(QString resourceFolder, FeedbackLoader loader, QObject* parent = nullptr);
     ~QtHost() override;
 
     // Where tape rows go; until a tape is attached they are dropped.
@@ -33,18 +38,23 @@ public:
     void ShowError(const std::string& text) override;
 
 private:
-    QSoundEffect* Effect(Sound sound);
+    feedback::Backend* Backend();
+    feedback::Sound* Effect(Sound sound);
     void EnsureSpeech();
 
     QString folder_;
+    FeedbackLoader loader_;
+    bool loaderTried_ = false;
+    feedback::Backend* backend_ = nullptr;
     TapeSink tape_;
     // Each sound is loaded at its first use and kept; one that failed is not tried again.
     struct Slot {
         bool tried = false;
-        QSoundEffect* effect = nullptr;
+        std::unique_ptr<feedback::Sound> effect;
     };
     std::array<Slot, 8> sounds_;
     bool speechTried_ = false;
-    QTextToSpeech* speech_ = nullptr;
     SpeechQueue queue_;
+    // After the queue: the engine may still report while it goes.
+    std::unique_ptr<feedback::Voice> speech_;
 };

@@ -1,15 +1,20 @@
-// The desktop host of the engine: sounds, speech queue and the error dialog.
+// The desktop host of the engine: sounds, speech queue, the sound and speech module and the
+// error dialog.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "shell/host/feedback_module.h"
 #include "shell/host/qt_host.h"
 #include "shell/host/speech_queue.h"
+#include "tests/support/qt_settle.h"
 
 namespace {
 
@@ -60,6 +65,206 @@ TEST(SpeechQueueTest, ClearDropsTheWaitingTextsAndLaterTextsStillFollow) {
     EXPECT_EQ(spoken, (std::vector<QString>{"one", "four"}));
 }
 
+// Stands in for the sound and speech module and records what the host asks of it.
+struct FakeFeedback final : feedback::Backend {
+    struct FakeSound final : feedback::Sound {
+        FakeFeedback* owner;
+        QString name;
+        FakeSound(FakeFeedback* o, QString n) : owner(o), name(std::move(n)) {}
+        bool Failed() const override { return owner->failing.contains(name); }
+        void Play(int volume) override { owner->played.push_back(name + " " + QString::number(volume)); }
+    };
+    struct FakeVoice final : feedback::Voice {
+        FakeFeedback* owner;
+        explicit FakeVoice(FakeFeedback* o) : owner(o) {}
+        void Say(const QString& text) override { owner->said.push_back(text); }
+        void Stop() override { ++owner->stops; }
+    };
+
+    std::unique_ptr<feedback::Sound> LoadSound(const QString& file) override {
+        loaded.push_back(QFileInfo(file).fileName());
+        return std::make_unique<FakeSound>(this, loaded.back());
+    }
+    std::unique_ptr<feedback::Voice> OpenVoice(const QString& engine, std::function<void()> ready) override {
+        engines.push_back(engine);
+        if (!hasVoice) return nullptr;
+        done = std::move(ready);
+        return std::make_unique<FakeVoice>(this);
+    }
+
+    QStringList failing;
+    bool hasVoice = true;
+    QStringList loaded, played, engines;
+    std::vector<QString> said;
+    int stops = 0;
+    std::function<void()> done;
+};
+
+// A host on the fake module that counts how often it asks for the module.
+struct FakeHost {
+    explicit FakeHost(QString folder = QStringLiteral(ZUB_BUILD_DIR))
+        : host(std::move(folder), [this]() -> feedback::Backend* {
+              ++loads;
+              return moduleMissing ? nullptr : &fake;
+          }) {}
+    FakeFeedback fake;
+    int loads = 0;
+    bool moduleMissing = false;
+    QtHost host;
+};
+
+TEST(QtHostTest, TheModuleIsLoadedAtTheFirstSoundOrSpeechAndOnlyOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(QtHost&)> first;
+    };
+    const Case cases[] = {
+        {"sound", [](QtHost& h) { h.PlaySound(Sound::Click, 50); }},
+        {"speech", [](QtHost& h) { h.Speak("one"); }},
+        {"silence", [](QtHost& h) { h.StopSpeech(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool missing : {false, true}) {
+            FakeHost f;
+            f.moduleMissing = missing;
+            f.host.PrintKey("[ ENTER ]", "");
+            EXPECT_EQ(f.loads, 0);  // nothing at start-up
+            c.first(f.host);
+            f.host.PlaySound(Sound::Error, 50);
+            f.host.PlaySound(Sound::Glass, 50);
+            f.host.Speak("two");
+            EXPECT_EQ(f.loads, 1);
+            if (missing) {
+                EXPECT_TRUE(f.fake.loaded.isEmpty());
+                EXPECT_TRUE(f.fake.engines.isEmpty());
+            }
+        }
+    }
+}
+
+TEST(QtHostTest, EachSoundIsLoadedAtItsFirstUseAndKept) {
+    FakeHost f;
+    f.host.PlaySound(Sound::Click, 40);
+    f.host.PlaySound(Sound::Error, 100);
+    f.host.PlaySound(Sound::Click, 0);
+    f.host.PlaySound(Sound::TypeReturn, 7);
+    f.host.PlaySound(Sound::Error, 55);
+    EXPECT_EQ(f.fake.loaded, (QStringList{"Click.wav", "Error.wav", "TypeReturn.wav"}));
+    EXPECT_EQ(f.fake.played, (QStringList{"Click.wav 40", "Error.wav 100", "Click.wav 0",
+                                          "TypeReturn.wav 7", "Error.wav 55"}));
+}
+
+TEST(QtHostTest, ASoundThatFailsOrIsMissingIsNotTriedAgain) {
+    QTemporaryDir folder;
+    for (const char* name : {"Click.wav", "Error.wav"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    FakeHost f(folder.path());
+    f.fake.failing = {"Error.wav"};
+    for (int round = 0; round < 3; ++round)
+        for (int s = 0; s < 8; ++s) f.host.PlaySound(static_cast<Sound>(s), 50);
+    EXPECT_EQ(f.fake.loaded, (QStringList{"Click.wav", "Error.wav"}));
+    EXPECT_EQ(f.fake.played, (QStringList{"Click.wav 50", "Click.wav 50", "Click.wav 50"}));
+}
+
+TEST(QtHostTest, ASoundThatFailsWhileLoadingIsDroppedAtItsNextUse) {
+    FakeHost f;
+    f.host.PlaySound(Sound::Glass, 30);  // still loading: it starts once read
+    f.fake.failing = {"Glass.wav"};      // then the module finds it broken
+    f.host.PlaySound(Sound::Glass, 30);
+    f.fake.failing.clear();
+    f.host.PlaySound(Sound::Glass, 30);
+    EXPECT_EQ(f.fake.loaded, QStringList{"Glass.wav"});
+    EXPECT_EQ(f.fake.played, QStringList{"Glass.wav 30"});
+}
+
+TEST(QtHostTest, SpeechAsksForFliteOnlyAndSpeaksOneTextAfterAnother) {
+    FakeHost f;
+    f.host.Speak("one");
+    f.host.Speak("two");
+    f.host.Speak("three");
+    EXPECT_EQ(f.fake.engines, QStringList{"flite"});
+    EXPECT_EQ(f.fake.said, (std::vector<QString>{"one"}));
+    f.fake.done();
+    EXPECT_EQ(f.fake.said, (std::vector<QString>{"one", "two"}));
+    f.fake.done();
+    f.fake.done();
+    f.host.Speak("four");
+    EXPECT_EQ(f.fake.said, (std::vector<QString>{"one", "two", "three", "four"}));
+    EXPECT_EQ(f.fake.engines, QStringList{"flite"});
+}
+
+TEST(QtHostTest, StopSpeechDropsTheWaitingTextsAndStopsTheEngine) {
+    FakeHost f;
+    f.host.StopSpeech();  // before any speech: nothing to stop
+    EXPECT_EQ(f.fake.stops, 0);
+    f.host.Speak("one");
+    f.host.Speak("two");
+    f.host.Speak("three");
+    f.host.StopSpeech();
+    EXPECT_EQ(f.fake.stops, 1);
+    f.fake.done();  // the engine reports the stopped text
+    EXPECT_EQ(f.fake.said, (std::vector<QString>{"one"}));
+    f.host.Speak("four");
+    EXPECT_EQ(f.fake.said, (std::vector<QString>{"one", "four"}));
+}
+
+TEST(QtHostTest, WithoutTheEngineSpeechStaysSilentAndIsNotAskedAgain) {
+    FakeHost f;
+    f.fake.hasVoice = false;
+    f.host.Speak("one");
+    f.host.StopSpeech();
+    f.host.Speak("two");
+    EXPECT_EQ(f.fake.engines, QStringList{"flite"});
+    EXPECT_TRUE(f.fake.said.empty());
+    f.host.PlaySound(Sound::Click, 50);  // sounds still play
+    EXPECT_EQ(f.fake.played, QStringList{"Click.wav 50"});
+}
+
+TEST(FeedbackModuleTest, IsFoundBesideTheTestsAndRefusesOtherFiles) {
+    EXPECT_NE(LoadFeedbackModule(FeedbackModuleBesideExecutable()), nullptr);
+    QTemporaryDir folder;
+    EXPECT_EQ(LoadFeedbackModule(folder.filePath("missing.so")), nullptr);
+    EXPECT_EQ(LoadFeedbackModule(QStringLiteral(ZUB_BUILD_DIR "/Click.wav")), nullptr);
+}
+
+// Waits, within a bound, for a sound's background loading to settle.
+bool SettlesFailed(feedback::Sound& sound, bool expectFailure) {
+    QElapsedTimer clock;
+    clock.start();
+    while (sound.Failed() != expectFailure && clock.elapsed() < 5000) Settle(20);
+    return sound.Failed();
+}
+
+TEST(FeedbackModuleTest, ReadsTheGeneratedSoundsAndFailsOnABrokenOne) {
+    feedback::Backend* module = LoadFeedbackModule(FeedbackModuleBesideExecutable());
+    ASSERT_NE(module, nullptr);
+    QTemporaryDir folder;
+    const QString broken = folder.filePath("Broken.wav");
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF not a sound at all");
+    }
+    std::unique_ptr<feedback::Sound> bad = module->LoadSound(broken);
+    std::unique_ptr<feedback::Sound> good = module->LoadSound(QStringLiteral(ZUB_BUILD_DIR "/Click.wav"));
+    EXPECT_TRUE(SettlesFailed(*bad, true));
+    Settle(200);
+    EXPECT_FALSE(good->Failed());
+    good->Play(50);
+    Settle(100);
+}
+
+TEST(FeedbackModuleTest, OpensTheNamedEngineOnly) {
+    feedback::Backend* module = LoadFeedbackModule(FeedbackModuleBesideExecutable());
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->OpenVoice(QStringLiteral("no-such-engine"), [] {}), nullptr);
+    // The flite engine is installed with the program's packages.
+    EXPECT_NE(module->OpenVoice(QStringLiteral("flite"), [] {}), nullptr);
+}
+
 TEST(QtHostTest, MissingSoundFilesAreSkippedSilently) {
     QTemporaryDir empty;
     QtHost host(empty.path());
@@ -76,6 +281,16 @@ TEST(QtHostTest, GeneratedSoundsPlayWithoutAnAudioDevice) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    SUCCEED();
+}
+
+TEST(QtHostTest, WithoutTheModuleTheHostIsSilentAndRunsOn) {
+    QTemporaryDir folder;
+    QtHost host(QStringLiteral(ZUB_BUILD_DIR), [&] { return LoadFeedbackModule(folder.filePath("missing.so")); });
+    for (int s = 0; s < 8; ++s) host.PlaySound(static_cast<Sound>(s), 100);
+    host.Speak("one");
+    host.StopSpeech();
+    host.Speak("two");
     SUCCEED();
 }
 

@@ -122,6 +122,46 @@ TEST_F(MemoryViewTest, OnePaneIsMadeHiddenWithItsDesignRowsAndOpensOnce) {
     EXPECT_EQ(pane->lbPrg()->Rows().Rows(), 1000) << "closing changes nothing else";
 }
 
+TEST_F(MemoryViewTest, AHiddenPaneMakesItsListsAsItFirstShowsAndTheyShowAsIfMadeAtOnce) {
+    Calculator::prgLine = 600;
+    Calculator::Stk[Calculator::kX] = 5;
+    Calculator::bFlag[2] = true;
+    pane->setParent(window.get());
+    pane->setGeometry(0, 0, 720, MemoryContainer::kDesignHeight);
+    pane->Event_Open();
+    pane->UpdLayout();
+    window->resize(720, MemoryContainer::kDesignHeight);
+    window->show();
+    Calculator::bFlag[5] = true;  // not refilled yet
+    Settle();
+    EXPECT_TRUE(pane->findChildren<MemoryList*>().isEmpty()) << "a hidden pane needs no lists";
+    EXPECT_TRUE(pane->findChildren<cbFlag*>().isEmpty()) << "nor flag boxes";
+
+    pane->show();
+    Settle();
+    EXPECT_EQ(pane->findChildren<MemoryList*>().size(), 3);
+    for (MemoryList* list : {pane->lbPrg(), pane->lbStk(), pane->lbReg()}) {
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(list->Alignment(0), Qt::AlignHCenter) << "the lists open as they are made";
+    }
+    EXPECT_EQ(InPane(*pane->lbPrg(), *pane), QRect(10, 20, 225, 270)) << "laid out";
+    EXPECT_EQ(InPane(*pane->lbStk(), *pane), QRect(255, 20, 210, 125));
+    EXPECT_EQ(InPane(*pane->lbReg(), *pane), QRect(485, 20, 225, 270));
+    EXPECT_EQ(pane->lbStk()->BoldRow(), 3);
+    EXPECT_EQ(pane->lbStk()->Alignment(1), Qt::AlignRight);
+    EXPECT_EQ(Cell(*pane->lbStk(), 3, 1), "+5.00");
+    EXPECT_TRUE(pane->lbPrg()->RowInView(600)) << "the current line in view";
+    EXPECT_EQ(CellColour(*pane->lbPrg(), 600), QColor(0, 0, 200)) << "and highlighted";
+    ASSERT_EQ(pane->findChildren<cbFlag*>().size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(pane->Flag(i)->isVisible());
+        EXPECT_EQ(pane->Flag(i)->isChecked(), i == 2) << "ticked as at the last refill";
+        EXPECT_EQ(InPane(*pane->Flag(i), *pane), QRect(i < 5 ? 280 : 385, 160 + 25 * (i % 5), 60, 25));
+        EXPECT_EQ(pane->Flag(i)->palette().color(QPalette::WindowText), QColor(250, 250, 250));
+    }
+}
+
 TEST_F(MemoryViewTest, CaptionsNameThePanels) {
     EXPECT_EQ(pane->stxPrgMem()->text(), "Program Memory");
     EXPECT_EQ(pane->stxStack()->text(), "Stack Registers");

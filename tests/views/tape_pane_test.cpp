@@ -61,6 +61,60 @@ TEST_F(TapeTest, PrintingWhileHiddenAddsTheRowsForLater) {
     EXPECT_EQ(tape->lbList()->LastShownRow(), 39) << "the newest row is in view";
 }
 
+// Where a list stands: its first and last rows in view and its scroll position.
+struct Shown {
+    int first, last, value;
+    bool operator==(const Shown&) const = default;
+};
+void PrintTo(const Shown& s, std::ostream* os) {
+    *os << "rows " << s.first << ".." << s.last << " at " << s.value;
+}
+
+TEST_F(TapeTest, AListMadeAtTheFirstShowStandsWhereOneMadeAtOnceWould) {
+    struct Case {
+        const char* name;
+        int printed;    // rows printed while the pane is hidden
+        bool setAgain;  // the rows set anew after that
+        int newest;     // the row in view at the bottom; -1: the list at its top
+    };
+    const Case cases[] = {
+        {"read only: the top", 0, false, -1},
+        {"printed: the newest row", 3, false, 102},
+        {"set anew after printing: the top", 3, true, -1},
+    };
+    QByteArray text;
+    for (int n = 0; n < 100; ++n) text += QByteArray::number(n) + "\tx\n";
+    const auto run = [&](const Case& c, bool madeAtOnce) {
+        PutFile(text);
+        NewPane();
+        if (madeAtOnce) tape->lbList();
+        tape->setParent(window.get());  // opens it, hidden
+        tape->setGeometry(0, 0, 250, 500);
+        window->show();
+        for (int n = 0; n < c.printed; ++n) tape->PrintKey("new", "");
+        if (c.setAgain) tape->Rows().SetRows(std::deque<TapeEntry>(tape->Rows().Rows()));
+        Settle();
+        if (!madeAtOnce) {
+            EXPECT_TRUE(tape->findChildren<TapeList*>().isEmpty()) << "a hidden pane needs no list";
+        }
+        tape->show();
+        Settle();
+        EXPECT_EQ(tape->findChildren<TapeList*>().size(), 1);
+        EXPECT_EQ(tape->lbList()->geometry(), QRect(5, 20, 240, 430));
+        TapeList& list = *tape->lbList();
+        return Shown{list.FirstShownRow(), list.LastShownRow(), list.verticalScrollBar()->value()};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Shown late = run(c, false);
+        EXPECT_EQ(late, run(c, true));
+        if (c.newest < 0)
+            EXPECT_EQ(late.value, 0);
+        else
+            EXPECT_EQ(late.last, c.newest);
+    }
+}
+
 TEST_F(TapeTest, EachPrintBringsTheNewestRowIntoViewAndKeepsEveryRowInOrder) {
     Open();
     TapeList& list = *tape->lbList();

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/globals/globals.h"
 #include "engine/program/memory.h"
@@ -46,12 +47,36 @@ MemoryContainer::MemoryContainer() {
 }
 
 MemoryContainer::~MemoryContainer() {
+    // The views go before the rows they show.
+    for (ListSlot& slot : lists_) delete slot.view;
     if (MemObj == this) MemObj = nullptr;
     if (Global_Variables::objMem == this) Global_Variables::objMem = nullptr;
 }
 
 cbFlag* MemoryContainer::Flag(int index) const {
-    return index >= 0 && index < kFlags ? cbFlag_[static_cast<std::size_t>(index)] : nullptr;
+    if (index < 0 || index >= kFlags) return nullptr;
+    // Making the boxes changes what the pane holds, not what it shows.
+    if (!cbFlag_[0]) const_cast<MemoryContainer*>(this)->MakeFlags();
+    return cbFlag_[static_cast<std::size_t>(index)];
+}
+
+void MemoryContainer::MakeFlags() {
+    for (int index = 0; index < kFlags; ++index) {
+        const auto i = static_cast<std::size_t>(index);
+        auto* box = new cbFlag(bckStkFin_, index);
+        LightText(*box);
+        box->move(flagPlace_[i]);
+        box->setChecked(flagTicked_[i]);
+        box->onAction = [this](cbFlag& b) { cbFlag_Action(b); };
+        box->show();
+        cbFlag_[i] = box;
+    }
+}
+
+void MemoryContainer::PlaceFlag(int index, QPoint at) {
+    const auto i = static_cast<std::size_t>(index);
+    flagPlace_[i] = at;
+    if (cbFlag_[i]) cbFlag_[i]->move(at);
 }
 
 Canvas* MemoryContainer::NewPanel() {
@@ -76,69 +101,106 @@ QLabel* MemoryContainer::NewCaption(const char* text, bool transparent) {
     return caption;
 }
 
-// In the order of creation: later controls lie above earlier ones.
+// In the order of creation: later controls lie above earlier ones. The lists, made when
+// first needed, are put where they stand in this order.
 void MemoryContainer::CreateControls() {
     bckReg_ = NewPanel();
     bckReg_->setGeometry(560, 0, 290, kPanelHeight);
     bckStkFin_ = NewPanel();
     bckStkFin_->setGeometry(290, 0, 270, kPanelHeight);
     for (int index = 0; index < kFlags; ++index) {
-        auto* box = new cbFlag(bckStkFin_, index);
-        LightText(*box);
         // Design places, in the pane's coordinates, on the panel that holds them.
         const int left = index < 5 ? 320 : 440;
-        box->move(left - bckStkFin_->x(), kFlagsTop + cbFlag::kHeight * (index % 5));
-        box->onAction = [this](cbFlag& b) { cbFlag_Action(b); };
-        cbFlag_[static_cast<std::size_t>(index)] = box;
+        PlaceFlag(index, QPoint(left - bckStkFin_->x(), kFlagsTop + cbFlag::kHeight * (index % 5)));
     }
     bckPrg_ = NewPanel();
     bckPrg_->setGeometry(0, 0, 290, kPanelHeight);
 
-    lbReg_ = new MemoryList(this, 30);
-    lbReg_->setGeometry(570, kListTop, 270, kLongListHeight);
-    lbReg_->onCellClick = [this](MemoryList& l, int row, int column, QPoint at) {
-        return lbReg_CellClick(l, row, column, at);
-    };
-    lbReg_->onCellBackgroundPaint = [this](MemoryList& l, QPainter& g, int row, int column,
-                                           const QRect& cell) {
-        return lbReg_CellBackgroundPaint(l, g, row, column, cell);
-    };
-    lbReg_->onCellTextPaint = [this](MemoryList& l, QPainter& g, int row, int column) {
-        return lbReg_CellTextPaint(l, g, row, column);
-    };
+    PlaceList(kRegisters, QRect(570, kListTop, 270, kLongListHeight));
     stxStoRegs_ = NewCaption("Storage Registers", true);
     stxStoRegs_->setGeometry(570, 0, 270, kCaptionHeight);
-
-    lbPrg_ = new MemoryList(this, 100);
-    lbPrg_->setGeometry(10, kListTop, 270, kLongListHeight);
-    lbPrg_->onCellClick = [this](MemoryList& l, int row, int column, QPoint at) {
-        return lbPrg_CellClick(l, row, column, at);
-    };
-    lbPrg_->onCellBackgroundPaint = [this](MemoryList& l, QPainter& g, int row, int column,
-                                           const QRect& cell) {
-        return lbPrg_CellBackgroundPaint(l, g, row, column, cell);
-    };
-    lbPrg_->onCellTextPaint = [this](MemoryList& l, QPainter& g, int row, int column) {
-        return lbPrg_CellTextPaint(l, g, row, column);
-    };
+    PlaceList(kProgram, QRect(10, kListTop, 270, kLongListHeight));
     stxPrgMem_ = NewCaption("Program Memory", true);
     stxPrgMem_->setGeometry(10, 0, 270, kCaptionHeight);
     stxStack_ = NewCaption("Stack Registers", false);
     stxStack_->setGeometry(300, 0, 250, kCaptionHeight);
+    PlaceList(kStack, QRect(300, kListTop, 250, kStackListHeight));
 
-    lbStk_ = new MemoryList(this, 45);
-    lbStk_->setGeometry(300, kListTop, 250, kStackListHeight);
-    lbStk_->Rows().SetRows({"T", "Z", "Y", "X", "Lst"});
-    for (int row = 0; row < 5; ++row)
-        lbStk_->Rows().SetCell(row, 1, QStringLiteral("+8,888,888,888,888.000"));
-    lbStk_->Rows().Flush();
-    lbStk_->onCellClick = [this](MemoryList& l, int row, int column, QPoint at) {
-        return lbStk_CellClick(l, row, column, at);
+    MemoryListModel& stack = lists_[kStack].rows;
+    stack.SetRows({"T", "Z", "Y", "X", "Lst"});
+    for (int row = 0; row < 5; ++row) stack.SetCell(row, 1, QStringLiteral("+8,888,888,888,888.000"));
+    stack.Flush();
+}
+
+MemoryList* MemoryContainer::List(ListIndex which) const {
+    // Making a view changes what the pane holds, not what it shows.
+    if (!lists_[which].view) const_cast<MemoryContainer*>(this)->MakeList(which);
+    return lists_[which].view;
+}
+
+// What sets each list apart: its first column, its handlers and the caption it lies under
+// (none: above everything, as the stack list was made last).
+struct MemoryContainer::ListKind {
+    int firstColumnWidth;
+    bool (MemoryContainer::*click)(MemoryList&, int, int, QPoint);
+    bool (MemoryContainer::*background)(MemoryList&, QPainter&, int, int, const QRect&);
+    bool (MemoryContainer::*text)(MemoryList&, QPainter&, int, int);
+    void (MemoryContainer::*open)(MemoryList&);
+    QLabel* MemoryContainer::*under;
+};
+
+const MemoryContainer::ListKind& MemoryContainer::KindOf(ListIndex which) {
+    using M = MemoryContainer;
+    static constexpr ListKind kKinds[kLists] = {
+        {100, &M::lbPrg_CellClick, &M::lbPrg_CellBackgroundPaint, &M::lbPrg_CellTextPaint,
+         &M::lbPrg_Open, &M::stxPrgMem_},
+        // The stack's rows are painted as the registers' are.
+        {45, &M::lbStk_CellClick, &M::lbReg_CellBackgroundPaint, &M::lbReg_CellTextPaint,
+         &M::lbStk_Open, nullptr},
+        {30, &M::lbReg_CellClick, &M::lbReg_CellBackgroundPaint, &M::lbReg_CellTextPaint,
+         &M::lbReg_Open, &M::stxStoRegs_},
     };
-    lbStk_->onMouseWheel = [this](MemoryList& l) { return lbStk_MouseWheel(l); };
-    // The stack's rows are painted as the registers' are.
-    lbStk_->onCellBackgroundPaint = lbReg_->onCellBackgroundPaint;
-    lbStk_->onCellTextPaint = lbReg_->onCellTextPaint;
+    return kKinds[which];
+}
+
+void MemoryContainer::MakeList(ListIndex which) {
+    const ListKind& kind = KindOf(which);
+    ListSlot& slot = lists_[which];
+    auto* list = new MemoryList(this, kind.firstColumnWidth, slot.rows);
+    slot.view = list;
+    list->setGeometry(slot.place);
+    if (kind.under) list->stackUnder(this->*kind.under);
+    list->onCellClick = [this, click = kind.click](MemoryList& l, int row, int column, QPoint at) {
+        return (this->*click)(l, row, column, at);
+    };
+    list->onCellBackgroundPaint = [this, paint = kind.background](MemoryList& l, QPainter& g,
+                                                                  int row, int column,
+                                                                  const QRect& cell) {
+        return (this->*paint)(l, g, row, column, cell);
+    };
+    list->onCellTextPaint = [this, paint = kind.text](MemoryList& l, QPainter& g, int row,
+                                                      int column) {
+        return (this->*paint)(l, g, row, column);
+    };
+    if (which == kStack)
+        list->onMouseWheel = [this](MemoryList& l) { return lbStk_MouseWheel(l); };
+    if (opened_) (this->*kind.open)(*list);
+    if (slot.pendingRow >= 0) list->BringIntoView(std::exchange(slot.pendingRow, -1));
+    list->show();
+}
+
+void MemoryContainer::PlaceList(ListIndex which, const QRect& place) {
+    lists_[which].place = place;
+    if (MemoryList* list = lists_[which].view) list->setGeometry(place);
+}
+
+void MemoryContainer::setVisible(bool visible) {
+    // Made before the pane shows, so that they show with it, laid out.
+    if (visible) {
+        for (int which = 0; which < kLists; ++which) List(static_cast<ListIndex>(which));
+        Flag(0);
+    }
+    QWidget::setVisible(visible);
 }
 
 void MemoryContainer::UpdLayout() {
@@ -149,36 +211,34 @@ void MemoryContainer::UpdLayout() {
     bckReg_->setGeometry(w - side, 0, side, kPanelHeight);
     bckStkFin_->setGeometry(side, 0, middle, kPanelHeight);
     stxPrgMem_->setGeometry(kMargin, 0, side - 2 * kMargin, kCaptionHeight);
-    lbPrg_->setGeometry(kMargin, kListTop, side - 2 * kMargin, kLongListHeight);
+    PlaceList(kProgram, QRect(kMargin, kListTop, side - 2 * kMargin, kLongListHeight));
     stxStack_->setGeometry(side + kMargin, 0, middle - 2 * kMargin, kCaptionHeight);
-    lbStk_->setGeometry(side + kMargin, kListTop, middle - 2 * kMargin, kStackListHeight);
+    PlaceList(kStack, QRect(side + kMargin, kListTop, middle - 2 * kMargin, kStackListHeight));
 
     // The two columns of flags stand either side of the middle panel's centre line; the
     // boxes are the panel's children, so their places are taken from its left edge.
     const int centre = Truncated(side + middle / 2.0);
     int top = kFlagsTop;
     for (int index = 0; index < 5; ++index) {
-        cbFlag& box = *cbFlag_[static_cast<std::size_t>(index)];
-        box.move(centre - 20 - box.width() - side, top);
-        top += box.height();
+        PlaceFlag(index, QPoint(centre - 20 - cbFlag::kWidth - side, top));
+        top += cbFlag::kHeight;
     }
     top = kFlagsTop;
     for (int index = 5; index < kFlags; ++index) {
-        cbFlag& box = *cbFlag_[static_cast<std::size_t>(index)];
-        box.move(centre + 25 - side, top);
-        top += box.height();
+        PlaceFlag(index, QPoint(centre + 25 - side, top));
+        top += cbFlag::kHeight;
     }
 
     stxStoRegs_->setGeometry(w - side + kMargin, 0, side - 2 * kMargin, kCaptionHeight);
-    lbReg_->setGeometry(w - side + kMargin, kListTop, side - 2 * kMargin, kLongListHeight);
+    PlaceList(kRegisters, QRect(w - side + kMargin, kListTop, side - 2 * kMargin, kLongListHeight));
 }
 
 void MemoryContainer::Event_Open() {
     if (opened_) return;
     opened_ = true;
-    lbStk_Open(*lbStk_);
-    lbReg_Open(*lbReg_);
-    lbPrg_Open(*lbPrg_);
+    // Lists made later open as they are made.
+    for (ListIndex which : {kStack, kRegisters, kProgram})
+        if (MemoryList* list = lists_[which].view) (this->*KindOf(which).open)(*list);
 
     panelColour_ = ToQColor(Global_Variables::colorBkgnd);
     for (Canvas* panel : {bckPrg_, bckStkFin_, bckReg_}) panel->update();
@@ -191,13 +251,13 @@ void MemoryContainer::Event_Open() {
     QStringList lines;
     for (int line = 0; line <= Calculator::kLastLine; ++line)
         lines << QString::fromStdString(Calculator::LineNumberText(line));
-    lbPrg_->Rows().SetRows(lines);
+    lists_[kProgram].rows.SetRows(lines);
     shownCodes_.assign(static_cast<std::size_t>(lines.size()), {});
     programStale_ = true;
     shownLine_ = kNoLine;  // the current line is brought into view with the first rows
     QStringList registers;
     for (int r = 0; r <= Calculator::kRegI; ++r) registers << QString::number(r);
-    lbReg_->Rows().SetRows(registers);
+    lists_[kRegisters].rows.SetRows(registers);
 
     UpdValues();
 }
@@ -211,7 +271,8 @@ void MemoryContainer::Event_Close() {
 void MemoryContainer::Repaint() {
     // A repaint of the pane takes its lists with it; each row reads the colour anew.
     update();
-    for (MemoryList* list : {lbPrg_, lbReg_, lbStk_}) list->viewport()->update();
+    for (const ListSlot& slot : lists_)
+        if (slot.view) slot.view->viewport()->update();
 }
 
 void MemoryContainer::ShowEdit() {

@@ -6,8 +6,9 @@
 // refill, and its lists' menus and the flag boxes edit the engine state.
 
 #include <QColor>
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
-
 
 #include <array>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "face/panes.h"
 #include "views/memory/flag_box.h"
 #include "views/memory/memory_list.h"
+#include "views/memory/memory_list_model.h"
 
 class QLabel;
 
@@ -39,12 +41,14 @@ public:
     // Controls, created once and never replaced.
     Canvas* bckReg() const { return bckReg_; }
     Canvas* bckStkFin() const { return bckStkFin_; }
-    // nullptr for an index outside 0..9.
+    // nullptr for an index outside 0..9. Made with the lists, when first needed.
     cbFlag* Flag(int index) const;
     Canvas* bckPrg() const { return bckPrg_; }
-    MemoryList* lbReg() const { return lbReg_; }
-    MemoryList* lbPrg() const { return lbPrg_; }
-    MemoryList* lbStk() const { return lbStk_; }
+    // The lists are made when the pane first shows, or when one is asked for first: a
+    // pane that stays hidden needs none. Their rows are filled all along.
+    MemoryList* lbReg() const { return List(kRegisters); }
+    MemoryList* lbPrg() const { return List(kProgram); }
+    MemoryList* lbStk() const { return List(kStack); }
     QLabel* stxPrgMem() const { return stxPrgMem_; }
     QLabel* stxStack() const { return stxStack_; }
     QLabel* stxStoRegs() const { return stxStoRegs_; }
@@ -78,13 +82,32 @@ public:
     void Repaint() override;
     // Places every control from the pane's width; the height is always 300.
     void UpdLayout();
+    void setVisible(bool visible) override;
     // The key codes of program line k in the listing's columns; line 0's for a k outside
     // 0..999.
     std::string PrgmDisplay(std::int64_t k) const;
 
 private:
+    enum ListIndex { kProgram, kStack, kRegisters, kLists };
+    // What a list is before its view exists: its rows, its place in the pane, and the row
+    // it is to bring into view once it shows.
+    struct ListSlot {
+        MemoryListModel rows;
+        QRect place;
+        MemoryList* view = nullptr;
+        int pendingRow = -1;
+    };
+
     MemoryContainer();
     void CreateControls();
+    struct ListKind;
+    static const ListKind& KindOf(ListIndex which);
+    MemoryList* List(ListIndex which) const;
+    // Makes the view, opened as the pane's opening would have opened it.
+    void MakeList(ListIndex which);
+    void PlaceList(ListIndex which, const QRect& place);
+    void MakeFlags();
+    void PlaceFlag(int index, QPoint at);
     Canvas* NewPanel();
     QLabel* NewCaption(const char* text, bool transparent);
     void FillStack();
@@ -111,11 +134,13 @@ private:
     Canvas* bckReg_ = nullptr;
     Canvas* bckStkFin_ = nullptr;
     std::array<cbFlag*, kFlags> cbFlag_{};
+    // Each box's place on its panel and its tick as of the last refill, also before the
+    // boxes are made.
+    std::array<QPoint, kFlags> flagPlace_{};
+    std::array<bool, kFlags> flagTicked_{};
     Canvas* bckPrg_ = nullptr;
-    MemoryList* lbReg_ = nullptr;
     QLabel* stxStoRegs_ = nullptr;
-    MemoryList* lbPrg_ = nullptr;
     QLabel* stxPrgMem_ = nullptr;
     QLabel* stxStack_ = nullptr;
-    MemoryList* lbStk_ = nullptr;
+    std::array<ListSlot, kLists> lists_;
 };

@@ -60,9 +60,9 @@ private:
 };
 }  // namespace
 
-MemoryList::MemoryList(QWidget* parent, int firstColumnWidth)
-    : QTableView(parent), rows_(new MemoryListModel(this)), firstColumnWidth_(firstColumnWidth) {
-    setModel(rows_);
+MemoryList::MemoryList(QWidget* parent, int firstColumnWidth, MemoryListModel& rows)
+    : QTableView(parent), rows_(rows), firstColumnWidth_(firstColumnWidth) {
+    setModel(&rows_);
     setItemDelegate(new CellDelegate(*this));
     setFocusPolicy(Qt::NoFocus);
     setSelectionMode(NoSelection);
@@ -107,18 +107,18 @@ void MemoryList::SetAlignment(int column, Qt::Alignment alignment) {
 }
 
 void MemoryList::UpdateRow(int row) {
-    if (row < 0 || row >= rows_->Rows()) return;
+    if (row < 0 || row >= rows_.Rows()) return;
     viewport()->update(QRect(0, rowViewportPosition(row), viewport()->width(), kRowHeight));
 }
 
 bool MemoryList::RowInView(int row) const {
-    if (row < 0 || row >= rows_->Rows()) return false;
+    if (row < 0 || row >= rows_.Rows()) return false;
     const int top = rowViewportPosition(row);
     return top + kRowHeight > 0 && top < viewport()->height();
 }
 
 void MemoryList::BringIntoView(int row) {
-    if (row < 0 || row >= rows_->Rows()) return;
+    if (row < 0 || row >= rows_.Rows()) return;
     pendingRow_ = row;
     if (isVisible()) ApplyPendingScroll();
 }
@@ -128,7 +128,7 @@ void MemoryList::ApplyPendingScroll() {
     const int row = std::exchange(pendingRow_, -1);
     // Rows just added are laid out on a timer: the scroll range must know them first.
     executeDelayedItemsLayout();
-    if (!RowInView(row)) scrollTo(rows_->index(row, 0), EnsureVisible);
+    if (!RowInView(row)) scrollTo(rows_.index(row, 0), EnsureVisible);
 }
 
 void MemoryList::showEvent(QShowEvent* event) {

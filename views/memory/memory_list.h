@@ -19,9 +19,10 @@ class MemoryList : public QTableView {
 public:
     static constexpr int kRowHeight = 25;
 
-    MemoryList(QWidget* parent, int firstColumnWidth);
+    // The rows are the pane's: they are filled before the list is made.
+    MemoryList(QWidget* parent, int firstColumnWidth, MemoryListModel& rows);
 
-    MemoryListModel& Rows() const { return *rows_; }
+    MemoryListModel& Rows() const { return rows_; }
 
     // The pane's handlers. A cell click gets the row and column and the press's global
     // position; it returns whether it took the click. The mouse wheel handler returns
@@ -62,7 +63,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    MemoryListModel* rows_;
+    MemoryListModel& rows_;
     int firstColumnWidth_;
     int selectedRow_ = -1;
     int boldRow_ = -1;

@@ -32,13 +32,13 @@ void MemoryContainer::UpdValues() {
     FillRegisters();
     FillFlags();
     FillProgram();
-    for (MemoryList* list : {lbStk_, lbReg_, lbPrg_}) list->Rows().Flush();
+    for (ListIndex which : {kStack, kRegisters, kProgram}) lists_[which].rows.Flush();
     FollowCurrentLine();
 }
 
 void MemoryContainer::FillStack() {
     using namespace Calculator;
-    MemoryListModel& rows = lbStk_->Rows();
+    MemoryListModel& rows = lists_[kStack].rows;
     // Top down: T, Z, Y, X, LAST X are elements 4 to 0.
     for (int row = 0; row < kStackRows; ++row)
         rows.SetCell(row, 1, Shown(Stk[static_cast<std::size_t>(kStackRows - 1 - row)]));
@@ -47,19 +47,22 @@ void MemoryContainer::FillStack() {
 
 void MemoryContainer::FillRegisters() {
     using namespace Calculator;
-    MemoryListModel& rows = lbReg_->Rows();
+    MemoryListModel& rows = lists_[kRegisters].rows;
     for (int r = 0; r < kRegI; ++r) rows.SetCell(r, 1, Shown(StoReg[static_cast<std::size_t>(r)]));
     rows.SetCell(kRegI, 0, QStringLiteral("[ I ]"));
     rows.SetCell(kRegI, 1, MemoryTexts::IndexForm(StoReg[kRegI], QLocale::system()));
 }
 
 void MemoryContainer::FillFlags() {
-    for (std::size_t i = 0; i < cbFlag_.size(); ++i) cbFlag_[i]->setChecked(Calculator::bFlag[i]);
+    for (std::size_t i = 0; i < cbFlag_.size(); ++i) {
+        flagTicked_[i] = Calculator::bFlag[i];
+        if (cbFlag_[i]) cbFlag_[i]->setChecked(flagTicked_[i]);
+    }
 }
 
 void MemoryContainer::FillProgram() {
     using namespace Calculator;
-    MemoryListModel& rows = lbPrg_->Rows();
+    MemoryListModel& rows = lists_[kProgram].rows;
     // Before the pane opens the list has no rows; untouched memory needs no look at all.
     if (rows.Rows() == 0) return;
     if (!programStale_ && PrgLst.Generation() == shownGeneration_) return;
@@ -93,10 +96,15 @@ void MemoryContainer::FollowCurrentLine() {
     const auto row = [](std::int64_t l) {
         return l >= 0 && l <= Calculator::kLastLine ? static_cast<int>(l) : -1;
     };
-    lbPrg_->UpdateRow(row(before));
-    lbPrg_->UpdateRow(row(line));
-    // A current line that moved out of sight is brought back into it.
-    lbPrg_->BringIntoView(row(line));
+    ListSlot& program = lists_[kProgram];
+    if (MemoryList* list = program.view) {
+        list->UpdateRow(row(before));
+        list->UpdateRow(row(line));
+        // A current line that moved out of sight is brought back into it.
+        list->BringIntoView(row(line));
+    } else if (row(line) >= 0 && row(line) < program.rows.Rows()) {
+        program.pendingRow = row(line);  // the list is made later
+    }
 }
 
 std::string MemoryContainer::PrgmDisplay(std::int64_t k) const {

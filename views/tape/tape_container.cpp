@@ -45,7 +45,8 @@ TapeContainer::~TapeContainer() {
     if (Global_Variables::objTape == this) Global_Variables::objTape = nullptr;
 }
 
-// In the order of creation: later controls lie above earlier ones.
+// In the order of creation: later controls lie above earlier ones; the list, made when
+// first needed, is put where it stands in this order.
 void TapeContainer::CreateControls() {
     bckRect_ = new Canvas(this);
     bckRect_->onPaint = [this](Canvas& c, QPainter& g) {
@@ -54,8 +55,8 @@ void TapeContainer::CreateControls() {
         g.drawRect(c.rect().adjusted(0, 0, -1, -1));
     };
 
-    lbList_ = new TapeList(this);
-    lbList_->setModel(&rows_);
+    // A reset takes a list that is not made yet back to the top, as it does a made one.
+    connect(&rows_, &QAbstractItemModel::modelReset, this, [this] { newestPending_ = false; });
 
     buClear_ = NewButton("Clear", 190, &TapeContainer::buClear_MouseDown);
     buCopy_ = NewButton("Copy", 130, &TapeContainer::buCopy_MouseDown);
@@ -91,6 +92,27 @@ buToolMaster* TapeContainer::NewButton(const char* title, int left,
     return button;
 }
 
+TapeList* TapeContainer::lbList() const {
+    // Making the list changes what the pane holds, not what it shows.
+    if (!lbList_) const_cast<TapeContainer*>(this)->MakeList();
+    return lbList_;
+}
+
+void TapeContainer::MakeList() {
+    lbList_ = new TapeList(this);
+    lbList_->setModel(&rows_);
+    lbList_->stackUnder(buClear_);
+    LayOut();
+    if (std::exchange(newestPending_, false)) lbList_->ScrollToNewest();
+    lbList_->show();
+}
+
+void TapeContainer::setVisible(bool visible) {
+    // Made before the pane shows, so that it shows with it, laid out.
+    if (visible) lbList();
+    QWidget::setVisible(visible);
+}
+
 void TapeContainer::resizeEvent(QResizeEvent*) { LayOut(); }
 
 // The list stretches with the pane; the buttons keep to its bottom corners.
@@ -98,7 +120,7 @@ void TapeContainer::LayOut() {
     const int w = width();
     const int h = height();
     bckRect_->setGeometry(0, -1, w, h + 1);
-    lbList_->setGeometry(5, 20, w - 10, h - 70);
+    if (lbList_) lbList_->setGeometry(5, 20, w - 10, h - 70);
     const int top = h - 40;
     buPrintDsp_->move(10, top);
     buTrace_->move(70, top);
@@ -204,12 +226,15 @@ QStringList TapeContainer::Event_Close() {
 void TapeContainer::PrintKey(const std::string& keys, const std::string& display) {
     Global_Methods::PlaySound(6);
     rows_.Append(keys, display);
-    lbList_->ScrollToNewest();
+    if (lbList_)
+        lbList_->ScrollToNewest();
+    else
+        newestPending_ = true;
 }
 
 void TapeContainer::ClearRows() { rows_.Clear(); }
 
 void TapeContainer::Repaint() {
     update();
-    lbList_->viewport()->update();
+    if (lbList_) lbList_->viewport()->update();
 }

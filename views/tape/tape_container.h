@@ -27,7 +27,9 @@ public:
 
     // Controls, created once and never replaced.
     Canvas* bckRect() const { return bckRect_; }
-    TapeList* lbList() const { return lbList_; }
+    // The list is made when the pane first shows, or when it is asked for first: a pane
+    // that stays hidden needs none. Its rows are kept all along.
+    TapeList* lbList() const;
     buToolMaster* buClear() const { return buClear_; }
     buToolMaster* buCopy() const { return buCopy_; }
     buToolMaster* buPrintDsp() const { return buPrintDsp_; }
@@ -59,6 +61,8 @@ public:
     void ClearRows() override;
     void Repaint() override;
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -67,6 +71,7 @@ private:
     TapeContainer();
     void CreateControls();
     void LayOut();
+    void MakeList();
     buToolMaster* NewButton(const char* title, int left,
                             bool (TapeContainer::*press)(buToolMaster&, int, int));
     // The first two steps of every press: its sound, and the button drawn pressed.
@@ -78,6 +83,9 @@ private:
     bool closed_ = false;
     bool fileReplaceable_ = true;  // false while an unreadable file could not be moved
     QStringList openProblems_;
+    // Rows were printed since the rows were last set or cleared: a list made now starts
+    // at the newest row, as one made earlier would have scrolled there.
+    bool newestPending_ = false;
 
     Canvas* bckRect_ = nullptr;
     TapeList* lbList_ = nullptr;
