@@ -17,13 +17,25 @@ void Key36() {
     PrintLabel("[ ENTER ]");
 }
 
-void Key33() {
-    PrintPendingEntry();
+void RollDown() {
     const double x = Stk[kX];
     Stk[kX] = Stk[kY];
     Stk[kY] = Stk[kZ];
     Stk[kZ] = Stk[kT];
     Stk[kT] = x;
+}
+
+void RollUp() {
+    const double t = Stk[kT];
+    Stk[kT] = Stk[kZ];
+    Stk[kZ] = Stk[kY];
+    Stk[kY] = Stk[kX];
+    Stk[kX] = t;
+}
+
+void Key33() {
+    PrintPendingEntry();
+    RollDown();
     EndOfEditing();
     PrintResult("[ R↓ ] ");
 }
@@ -37,11 +49,7 @@ void Key34() {
 
 void Key4333() {
     PrintPendingEntry();
-    const double t = Stk[kT];
-    Stk[kT] = Stk[kZ];
-    Stk[kZ] = Stk[kY];
-    Stk[kY] = Stk[kX];
-    Stk[kX] = t;
+    RollUp();
     EndOfEditing();
     PrintResult("[ R↑ ] ");
 }

@@ -2,6 +2,10 @@
 // Stack moves and the prefix keys f and g.
 
 namespace Calculator {
+// The rolls alone, without tape row or end of entry (the memory view's stack menu rolls).
+void RollDown();
+void RollUp();
+
 void Key36();    // ENTER
 void Key33();    // R↓
 void Key34();    // x⇄y

@@ -8,6 +8,7 @@
 #include "face/calc_container.h"
 #include "face/menu/display_menu.h"
 #include "face/panes.h"
+#include "views/memory/memory_list.h"
 
 namespace ListMenuSteps {
 
@@ -23,6 +24,18 @@ std::optional<QString> ChooseKey(const QStringList& captions, QPoint at) {
     const std::optional<QString> chosen = DisplayMenu::chooser()(captions, at);
     if (!chosen) return std::nullopt;
     return chosen->left(2);
+}
+
+std::optional<QString> SelectAndChoose(MemoryList& list, int row, const QStringList& captions,
+                                       QPoint at) {
+    StopRun();
+    if (row == list.SelectedRow()) {
+        list.SetSelectedRow(-1);
+        return std::nullopt;
+    }
+    list.SetSelectedRow(row);
+    FocusKeyField();
+    return ChooseKey(captions, at);
 }
 
 void CopyNumber(double value) {

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class MemoryList;
+
 namespace ListMenuSteps {
 
 // A click on a list stops a running program first, as a key press does: the click then
@@ -21,6 +23,12 @@ void FocusKeyField();
 // replaceable chooser; the chosen item's key, its first two characters, or nullopt when
 // the menu is dismissed.
 std::optional<QString> ChooseKey(const QStringList& captions, QPoint at);
+
+// The click of the register and stack lists: stops a run, takes the selection away from
+// the selected row (nullopt, no menu) or selects the row, gives the keyboard back and
+// pops the captions up: the chosen item's key as ChooseKey gives it.
+std::optional<QString> SelectAndChoose(MemoryList& list, int row, const QStringList& captions,
+                                       QPoint at);
 
 // A value to the clipboard, as Copy of the display writes X.
 void CopyNumber(double value);

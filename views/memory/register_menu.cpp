@@ -8,14 +8,8 @@
 
 bool MemoryContainer::lbReg_CellClick(MemoryList& list, int row, int, QPoint at) {
     using namespace Calculator;
-    ListMenuSteps::StopRun();
-    if (row == list.SelectedRow()) {
-        list.SetSelectedRow(-1);
-        return true;
-    }
-    list.SetSelectedRow(row);
-    ListMenuSteps::FocusKeyField();
-    const std::optional<QString> key = ListMenuSteps::ChooseKey(
+    const std::optional<QString> key = ListMenuSteps::SelectAndChoose(
+        list, row,
         {"Insert", "Delete", "-", "Copy", "Paste", "Clear", "-", "Load File...", "Save File...",
          "-", "Reset Registers"},
         at);

@@ -2,20 +2,15 @@
 // on the selected row only takes the selection away. The wheel does nothing over it.
 #include "engine/globals/globals.h"
 #include "engine/state/calculator.h"
+#include "engine/state/stack.h"
 #include "face/panes.h"
 #include "views/memory/list_menu_steps.h"
 #include "views/memory/memory_container.h"
 
 bool MemoryContainer::lbStk_CellClick(MemoryList& list, int row, int, QPoint at) {
     using namespace Calculator;
-    ListMenuSteps::StopRun();
-    if (row == list.SelectedRow()) {
-        list.SetSelectedRow(-1);
-        return true;
-    }
-    list.SetSelectedRow(row);
-    ListMenuSteps::FocusKeyField();
-    const std::optional<QString> key = ListMenuSteps::ChooseKey(
+    const std::optional<QString> key = ListMenuSteps::SelectAndChoose(
+        list, row,
         {"Copy", "Paste", "Clear", "-", "↑Roll Up", "↓Roll Down", "-", "Load File...",
          "Save File...", "-", "Reset Stack"},
         at);
@@ -33,18 +28,10 @@ bool MemoryContainer::lbStk_CellClick(MemoryList& list, int row, int, QPoint at)
             Stk[level] = *value;
         }
     } else if (*key == QStringLiteral("↑R")) {
-        const double t = Stk[kT];
-        Stk[kT] = Stk[kZ];
-        Stk[kZ] = Stk[kY];
-        Stk[kY] = Stk[kX];
-        Stk[kX] = t;
+        RollUp();
         bLift = true;
     } else if (*key == QStringLiteral("↓R")) {
-        const double x = Stk[kX];
-        Stk[kX] = Stk[kY];
-        Stk[kY] = Stk[kZ];
-        Stk[kZ] = Stk[kT];
-        Stk[kT] = x;
+        RollDown();
         bLift = true;
     } else if (*key == "Cl") {
         if (onLevel) Stk[level] = 0;
