@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
@@ -140,13 +141,25 @@ TEST_F(SaveDialogTest, AFileNameWithoutTheExtensionGetsIt) {
         const char* written;
     };
     const Row rows[] = {{"plain", "plain.q7k"}, {"notes.txt", "notes.txt.q7k"},
-                        {"kept.q7k", "kept.q7k"}, {"UPPER.Q7K", "UPPER.Q7K"}};
+                        {"kept.q7k", "kept.q7k"}, {"UPPER.Q7K", "UPPER.Q7K"},
+                        {"dotted.", "dotted.q7k"}, {"twice..", "twice..q7k"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
         saveAnswer = UserFile(row.typed);
         WFileData::Open({true, false, false, false})->buOk_Action();
         EXPECT_NE(UserFileContents(row.written), "<absent>");
     }
+}
+
+TEST_F(SaveDialogTest, ReplacingAFileOfTheNameWithOurExtensionIsAskedWithNoAsTheDefault) {
+    // "a.txt" typed while "a.txt.q7k" exists: Qt asked about neither name.
+    const auto question = FileDialogs::ReplaceQuestion(nullptr, QStringLiteral("a.txt.q7k"));
+    EXPECT_EQ(question->text(), "a.txt.q7k already exists.\nDo you want to replace it?");
+    EXPECT_EQ(question->escapeButton(), question->button(QMessageBox::No));
+    question->show();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(question.get(), &enter);
+    EXPECT_EQ(question->clickedButton(), question->button(QMessageBox::No)) << "Return keeps the file";
 }
 
 TEST_F(SaveDialogTest, AFailedWriteSaysWhereAndWhyAndLeavesTheDialogAndTheOldFile) {
