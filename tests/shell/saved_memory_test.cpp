@@ -197,6 +197,15 @@ TEST_F(SavedMemoryTest, WhatOpenLoadsFromEachKindOfFile) {
         {"a string", R"("text")", nothing, {}, "JSON"},
         {"a number", "5", nothing, {}, "JSON"},
         {"not JSON", R"({"STK":{"X":1})", nothing, {}, "it is not valid JSON"},
+        {"a malformed number", R"({"STK":{"X":1e}})", nothing, {}, "it is not valid JSON (illegal number"},
+        // Valid JSON, but no double holds them.
+        {"a number too small for a double", R"({"STK":{"X":1e-400}})", nothing, {},
+         "it holds a number outside the range of a double (1e-400 at character 13)"},
+        {"a number too large for a double", R"({"REG":{"R00":[1,-1e309]}})", nothing, {},
+         "it holds a number outside the range of a double (-1e309 at character 18)"},
+        {"a long number out of range is cut short in the text",
+         QByteArray(R"({"STK":{"X":1)") + QByteArray(400, '0') + "}}", nothing, {},
+         "(100000000000000000000000… at character 13)"},
         {"an empty file", "", nothing, {}, "it is empty"},
         {"a blank file", " \n\t", nothing, {}, "it is empty"},
     };
