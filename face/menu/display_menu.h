@@ -22,8 +22,12 @@ Chooser& chooser();
 // X as clipboard text: a period for the decimals, no grouping, as few digits as give X back.
 QString CopyText(double x);
 
-// Clipboard text as a number: the user's locale first, then the C locale. nullopt for
-// text that reads as neither, or as a value that is not finite.
+// No number written out, grouped digits and all, comes near this many characters.
+inline constexpr qsizetype kMaxPastedLength = 1000;
+
+// Clipboard text as a number: the user's locale first, then the C locale, blanks around
+// it aside. nullopt for text that reads as neither, or as a value that is not finite, and
+// at once for text longer than kMaxPastedLength.
 std::optional<double> ReadPasted(const QString& text, const QLocale& user);
 
 }  // namespace DisplayMenu

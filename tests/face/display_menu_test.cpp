@@ -170,6 +170,31 @@ TEST(PastedNumber, ReadsTheUserLocaleFirstThenTheCLocale) {
     }
 }
 
+struct LongText {
+    const char* name;
+    QString text;
+    std::optional<double> value;
+};
+
+TEST(PastedNumber, TextLongerThanAnyNumberIsNone) {
+    const QString zeros998(998, u'0');
+    const qsizetype huge = 10 * 1000 * 1000;
+    const LongText rows[] = {
+        {"1000 characters", QStringLiteral("1.") + zeros998, 1},
+        {"1001 characters", QStringLiteral("1.") + zeros998 + u'0', std::nullopt},
+        {"a number in a sea of blanks", QString(huge / 2, u' ') + QStringLiteral("2,5") +
+                                            QString(huge / 2, u'\n'), 2.5},
+        {"ten million digits", QStringLiteral("1.") + QString(huge, u'0'), std::nullopt},
+        {"two numbers far apart", QStringLiteral("1 ") + QString(huge, u' ') + QStringLiteral("2"),
+         std::nullopt},
+    };
+    const QLocale de(QLocale::German, QLocale::Germany);
+    for (const LongText& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(DisplayMenu::ReadPasted(r.text, de), r.value);
+    }
+}
+
 TEST_F(DisplayMenuTest, ClearIsTheBackArrowFollowedByTheEndOfTheEntry) {
     Global_Variables::bPrint = true;
     Press("1 2 3");
