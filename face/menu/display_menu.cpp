@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/display/plain_number.h"
+
 namespace DisplayMenu {
 
 namespace {
@@ -27,7 +29,7 @@ Chooser& chooser() {
     return current;
 }
 
-QString CopyText(double x) { return QString::number(x, 'g', QLocale::FloatingPointShortest); }
+QString CopyText(double x) { return QString::fromStdString(Global_Methods::PlainNumber(x)); }
 
 std::optional<double> ReadPasted(const QString& text, const QLocale& user) {
     // A view, so that a whole document on the clipboard is neither copied nor converted

@@ -19,7 +19,7 @@ using Chooser = std::function<std::optional<QString>(const QStringList& captions
 // A popup menu at the mouse unless replaced.
 Chooser& chooser();
 
-// X as clipboard text: a period for the decimals, no grouping, as few digits as give X back.
+// X as clipboard text, as PlainNumber writes it: every Copy of the program writes this.
 QString CopyText(double x);
 
 // No number written out, grouped digits and all, comes near this many characters.

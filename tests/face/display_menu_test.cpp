@@ -76,8 +76,9 @@ TEST_F(DisplayMenuTest, CopyWritesXWithAPeriodAndNoGrouping) {
         double x;
         const char* text;
     };
-    const Row rows[] = {{1.5, "1.5"}, {0.1, "0.1"}, {-1234567.25, "-1234567.25"},
-                        {1e-20, "1e-20"}, {0, "0"}};
+    const Row rows[] = {{1.5, "1.5"},         {0.1, "0.1"},       {-1234567.25, "-1234567.25"},
+                        {100000, "100000"},   {1e-4, "0.0001"},   {1.5e21, "1.5e+21"},
+                        {1e-20, "1e-20"},     {0, "0"}};
     Settings_Vars::decSep = ",";
     Settings_Vars::thSep = ".";
     for (const Row& r : rows) {
