@@ -124,7 +124,9 @@ TEST_F(TapeTest, AFailedWriteIsReportedOnceAndKeepsPrintingAndTheCheckMark) {
     tape->PrintKey("a", "b");
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("PaperData.txt")));
     checkMarks.clear();
-    EXPECT_EQ(tape->Event_Close(), QStringList{"Error Saving Paper Tape content"});
+    EXPECT_EQ(tape->Event_Close(),
+              QStringList{QStringLiteral("Error Saving Paper Tape content in \"%1\": a folder has that name")
+                              .arg(folder.path())});
     EXPECT_TRUE(QFileInfo(FilePath()).isDir()) << "the folder in the way is left as it is";
     EXPECT_TRUE(Global_Variables::bPrint);
     EXPECT_TRUE(checkMarks.empty());
@@ -145,7 +147,9 @@ TEST_F(TapeTest, AWriteCutShortLeavesTheOldFileWhole) {
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(failures, QStringList{"Error Saving Paper Tape content"});
+    EXPECT_EQ(failures, QStringList{QStringLiteral("Error Saving Paper Tape content in \"%1\": "
+                                                   "the file would be larger than the system allows")
+                                        .arg(folder.path())});
     EXPECT_EQ(FileContents(), "old\trow\n");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"PaperData.txt"})
         << "nothing half-written is left behind";

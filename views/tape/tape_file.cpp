@@ -111,7 +111,7 @@ Loaded Load(const QString& path) {
     return loaded;
 }
 
-bool Save(const QString& path, const std::deque<TapeEntry>& rows) {
+Files::Written Save(const QString& path, const std::deque<TapeEntry>& rows) {
     return Files::WriteWholeFile(path, TapeFileText(rows));
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <deque>
 
+#include "platform/files/stored_bytes.h"
 #include "views/tape/tape_model.h"
 
 namespace TapeFile {
@@ -47,6 +48,6 @@ struct Loaded {
 Loaded Load(const QString& path);
 
 // Replaces the file at path with the rows, all or nothing.
-bool Save(const QString& path, const std::deque<TapeEntry>& rows);
+Files::Written Save(const QString& path, const std::deque<TapeEntry>& rows);
 
 }  // namespace TapeFile
