@@ -34,7 +34,7 @@ std::string PlainNumber(double value) {
         text += digits.substr(0, static_cast<std::size_t>(n));
         text += '.';
         text += digits.substr(static_cast<std::size_t>(n));
-    } else if (-6 < n && n <= 0) {
+    } else if (-7 < n && n <= 0) {
         text += "0.";
         text.append(static_cast<std::size_t>(-n), '0');
         text += digits;

@@ -1,5 +1,5 @@
 // The clipboard text of a number: the shortest digits that give the double back, written
-// positionally or with an exponent where JavaScript would.
+// positionally from 1e-7 to below 1e21 and with an exponent beyond.
 #include "engine/display/plain_number.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,9 @@ struct PlainCase {
     const char* text;
 };
 
-// The texts are Python's shortest repr digits placed by ECMAScript's Number::toString,
-// each checked with mpmath to read back as the same double and to need all its digits,
-// and compared with node's String(number).
+// The texts are Python's shortest repr digits placed as ECMAScript's Number::toString
+// places them (but positional down to 1e-7, one decade lower), each checked with mpmath to
+// read back as the same double and to need all its digits.
 const PlainCase kCases[] = {
     {0, "0"},
     {-0.0, "0"},
@@ -43,15 +43,17 @@ const PlainCase kCases[] = {
     {999999999999999900000.0, "999999999999999900000"},
     {1e21, "1e+21"},
     {1.5e21, "1.5e+21"},
-    // Small numbers keep their zeros down to 1e-6.
+    // Small numbers keep their zeros down to 1e-7.
     {0.0001, "0.0001"},
     {0.00015, "0.00015"},
     {1e-6, "0.000001"},
     {1.5e-6, "0.0000015"},
     {0.000001234, "0.000001234"},
-    {1e-7, "1e-7"},
-    {1.2e-7, "1.2e-7"},
-    {-5e-7, "-5e-7"},
+    {1e-7, "0.0000001"},
+    {1.2e-7, "0.00000012"},
+    {-5e-7, "-0.0000005"},
+    {9.99e-8, "9.99e-8"},
+    {-1e-8, "-1e-8"},
     {1e-20, "1e-20"},
     {1e-99, "1e-99"},
     {9.999999999e99, "9.999999999e+99"},
@@ -67,7 +69,7 @@ const PlainCase kCases[] = {
     {std::numeric_limits<double>::quiet_NaN(), "nan"},
 };
 
-TEST(PlainNumber, WritesTheShortestDigitsWhereJavaScriptWould) {
+TEST(PlainNumber, WritesTheShortestDigitsPositionallyFrom1e7To1e21) {
     for (const PlainCase& c : kCases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Global_Methods::PlainNumber(c.value), c.text);
@@ -86,7 +88,7 @@ TEST(PlainNumber, EveryFiniteDoubleReadsBack) {
         SCOPED_TRACE(text);
         EXPECT_EQ(std::strtod(text.c_str(), nullptr), value);
         const double size = std::fabs(value);
-        const bool positional = size == 0 || (size >= 1e-6 && size < 1e21);
+        const bool positional = size == 0 || (size >= 1e-7 && size < 1e21);
         EXPECT_EQ(text.find('e') == std::string::npos, positional);
     }
 }

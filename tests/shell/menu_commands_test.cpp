@@ -237,12 +237,12 @@ TEST_F(MenuCommandTest, CopyWritesXWithoutEndingTheEntry) {
     EXPECT_TRUE(host.rows.empty());
 
     Keys("ENTER");
-    X() = -1.25e-7;
+    X() = -1.25e-8;
     bPrgMode = true;
     EndOfEditing();
     const std::string programLine = dspLine;
     Choose("mEditCopy");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "-1.25e-7");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "-1.25e-8");
     EXPECT_EQ(dspLine, programLine);
 }
 
@@ -259,7 +259,7 @@ TEST_F(MenuCommandTest, PasteLiftsWhenLiftIsOnStoresPrintsAndEndsTheEntry) {
         {"after an operation", "7 ENTER 1 +", "2.5", {2.5, 8, 0, 0}, true},
         {"after ENTER", "7 ENTER", "2.5", {2.5, 7, 0, 0}, true},
         {"while a number is keyed", "9 ENTER 1 2", "2.5", {2.5, 12, 9, 0}, true},
-        {"the number Copy wrote", "5", "-1.25e-7", {-1.25e-7, 5, 0, 0}, true},
+        {"the number Copy wrote", "5", "-1.25e-8", {-1.25e-8, 5, 0, 0}, true},
         {"text that is no number", "1 2", "abc", {12, 0, 0, 0}, false},
         {"an infinity", "1 2", "inf", {12, 0, 0, 0}, false},
     };
