@@ -80,7 +80,9 @@ void MainWindow::Event_Open() {
     resize(width, height + ChromeHeight());
     const double left = available.x() + (available.width() - available.x() - width) / 2.0;
     const double top = available.y() + (available.height() - available.y() - height) / 2.0;
-    move(static_cast<int>(std::trunc(left)), static_cast<int>(std::trunc(top)));
+    // A window taller than the screen keeps its title bar and menu bar on it.
+    move(static_cast<int>(std::trunc(left)),
+         std::max(available.y(), static_cast<int>(std::trunc(top))));
 
     face_->setParent(client_);
     face_->setGeometry(0, 0, kDesignWidth, kDesignHeight);
