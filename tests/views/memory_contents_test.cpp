@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QLocale>
@@ -19,6 +21,7 @@
 #include "tests/support/keys.h"
 #include "tests/support/stack_setup.h"
 #include "tests/views/memory_fixture.h"
+#include "views/memory/code_font.h"
 #include "views/memory/memory_texts.h"
 
 namespace {
@@ -279,8 +282,33 @@ TEST_F(MemoryViewTest, ASelectedRowStaysBlueThroughRefillsAndRowsTakeTheDisplayC
     }
 }
 
-// The text colour of a highlighted and a plain row, and the program's code font.
-TEST_F(MemoryViewTest, HighlightedTextIsWhiteOtherTextBlackAndCodesMonospace) {
+// Whether each character of every text stands at the same x as in the others, as the
+// key codes of the listing must.
+bool LineUp(const QFont& font, const QStringList& texts) {
+    const QFontMetricsF metrics(font);
+    for (const QString& text : texts) {
+        if (text.size() != texts.front().size()) return false;
+        for (qsizetype n = 1; n <= text.size(); ++n)
+            if (metrics.horizontalAdvance(text.left(n)) !=
+                metrics.horizontalAdvance(texts.front().left(n)))
+                return false;
+    }
+    return true;
+}
+
+// The code column of lines 1 to 7 holding codes of one, two and three fields.
+QStringList CodeColumnTexts(MemoryContainer& pane) {
+    const char* codes[] = {"42|21|11", "42|7|4", "44|48|5", "43|12", "44|5", "36", "5"};
+    for (std::size_t line = 1; line <= std::size(codes); ++line) PrgLst[line] = codes[line - 1];
+    pane.UpdValues();
+    QStringList texts;
+    for (int line = 1; line <= static_cast<int>(std::size(codes)); ++line)
+        texts << pane.lbPrg()->Rows().Cell(line, 1);
+    return texts;
+}
+
+// The text colour of a highlighted and a plain row, and the program's fonts.
+TEST_F(MemoryViewTest, HighlightedTextIsWhiteOtherTextBlackAndCodesLineUp) {
     Open();
     MemoryList& prg = *pane->lbPrg();
     QImage image(10, 10, QImage::Format_RGB32);
@@ -288,15 +316,38 @@ TEST_F(MemoryViewTest, HighlightedTextIsWhiteOtherTextBlackAndCodesMonospace) {
     prgLine = 2;
     pane->lbPrg_CellTextPaint(prg, g, 2, 0);
     EXPECT_EQ(g.pen().color(), QColor(Qt::white));
-    EXPECT_FALSE(QFontInfo(g.font()).fixedPitch());
+    EXPECT_EQ(g.font(), prg.font()) << "the mnemonics in the list's own font";
     pane->lbPrg_CellTextPaint(prg, g, 3, 1);
     EXPECT_EQ(g.pen().color(), QColor(Qt::black));
-    EXPECT_TRUE(QFontInfo(g.font()).fixedPitch()) << "the key codes line up";
+    EXPECT_EQ(QFontInfo(g.font()).pixelSize(), QFontInfo(prg.font()).pixelSize());
+    EXPECT_TRUE(QFontInfo(g.font()).fixedPitch());
+    EXPECT_TRUE(LineUp(g.font(), CodeColumnTexts(*pane))) << "the key codes line up";
     ClickAndChoose(*pane->lbStk(), 1, std::nullopt);
     pane->lbReg_CellTextPaint(*pane->lbStk(), g, 1, 1);
     EXPECT_EQ(g.pen().color(), QColor(Qt::white));
     pane->lbReg_CellTextPaint(*pane->lbStk(), g, 0, 1);
     EXPECT_EQ(g.pen().color(), QColor(Qt::black));
+}
+
+// Whatever font the system calls fixed, the codes are drawn in one that lines them up:
+// some monospace families are not marked fixed pitch, and a system may name any font.
+TEST_F(MemoryViewTest, TheCodeFontLinesTheCodesUpWhateverTheSystemPrefers) {
+    Open();
+    const QStringList texts = CodeColumnTexts(*pane);
+    const struct {
+        const char* name;
+        QFont preferred;
+    } cases[] = {
+        {"the system's fixed font", QFontDatabase::systemFont(QFontDatabase::FixedFont)},
+        {"a proportional font", QFont(QStringLiteral("DejaVu Sans"))},
+        {"a family the machine lacks", QFont(QStringLiteral("No Such Family Q7K"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QFont chosen = CodeFont::FixedPitch(c.preferred);
+        EXPECT_TRUE(QFontInfo(chosen).fixedPitch());
+        EXPECT_TRUE(LineUp(chosen, texts));
+    }
 }
 
 TEST_F(MemoryViewTest, AFlagBoxSetsItsFlagAndNothingElse) {
