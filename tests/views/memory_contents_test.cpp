@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/engine.h"
@@ -279,6 +280,31 @@ TEST_F(MemoryViewTest, ASelectedRowStaysBlueThroughRefillsAndRowsTakeTheDisplayC
         pane->Repaint();
         for (MemoryList* list : {pane->lbPrg(), pane->lbReg(), pane->lbStk()})
             EXPECT_EQ(CellColour(*list, 4), ToQColor(colour));
+    }
+}
+
+// The rows show what the calculator shows: switched off, every row dims with the display
+// at once, though no text changed, and brightens again with it.
+TEST_F(MemoryViewTest, EveryRowTakesANewDisplayColourAtOnce) {
+    Open();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        Rgb colour;
+    } steps[] = {
+        {"switched off", [this] { Press(41); }, kOffDisplayColour},
+        {"switched on", [this] { Press(41); }, DisplayColour(9)},
+        {"a new brightness", [] { Settings_Vars::iDspBrth = 3; RepaintBrightness(); },
+         DisplayColour(3)},
+        {"the factory settings", [] { Settings_Vars::InitSettings(); ShowFactorySettings(); },
+         DisplayColour(9)},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        for (MemoryList* list : {pane->lbPrg(), pane->lbReg(), pane->lbStk()})
+            for (int row = 1; row < 5; ++row)
+                EXPECT_EQ(ShownColour(*list, row), ToQColor(step.colour)) << row;
     }
 }
 

@@ -6,10 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 
+#include <functional>
+
 #include "engine/engine.h"
+#include "face/calc_container.h"
 #include "face/display/display_colour.h"
+#include "face/key_table.h"
+#include "settings/dialog/face_refresh.h"
 #include "tests/views/tape_fixture.h"
 
 namespace {
@@ -176,6 +182,45 @@ TEST_F(TapeTest, RowsTakeTheDisplayColourAtEachPaint) {
         Settle();
         EXPECT_EQ(ListColourAt(*tape, row), ToQColor(colour));
         EXPECT_EQ(ListColourAt(*tape, belowRows), ToQColor(colour));
+    }
+}
+
+// The colour at a point of the list as the window shows it: what was last painted there.
+QColor ShownColourAt(TapeContainer& tape, QPoint at) {
+    Settle();
+    QWidget& window = *tape.window();
+    const QPoint inWindow = tape.lbList()->viewport()->mapTo(&window, at);
+    return window.screen()->grabWindow(window.winId()).toImage().pixelColor(inWindow);
+}
+
+// The face's refresh is what switches the colour with the calculator on and off.
+TEST_F(TapeTest, RowsTakeANewDisplayColourAtOnceThoughNoRowChanges) {
+    CalcContainer& face = *CalcContainer::getInstance();
+    const auto pressOn = [&face] {
+        const int on = KeyIndexOfCode(41);
+        face.kbdDown(on);
+        face.kbdUp(on);
+    };
+    Open();
+    tape->PrintKey("[ + ] =", "+4.50");
+    tape->PrintKey("", "+1.00");
+    Global_Variables::bWinTape = true;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        Rgb colour;
+    } steps[] = {
+        {"switched off", pressOn, kOffDisplayColour},
+        {"switched on", pressOn, DisplayColour(9)},
+        {"a new brightness", [] { Settings_Vars::iDspBrth = 2; RepaintBrightness(); },
+         DisplayColour(2)},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const int display = tape->lbList()->ColumnLeft(1) + 2;
+        for (const QPoint at : {QPoint(2, 12), QPoint(2, 37), QPoint(display, 37), QPoint(2, 200)})
+            EXPECT_EQ(ShownColourAt(*tape, at), ToQColor(step.colour)) << at.x() << "," << at.y();
     }
 }
 
