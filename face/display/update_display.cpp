@@ -1,9 +1,13 @@
-// The display refresh: colour, off state, annunciators, digits and the memory view.
+// The display refresh: colour, off state, annunciators, the keyboard's prefix picture,
+// digits and the memory view.
+#include <utility>
+
 #include "engine/globals/globals.h"
 #include "engine/globals/settings.h"
 #include "engine/state/calculator.h"
 #include "face/calc_container.h"
 #include "face/display/display_colour.h"
+#include "face/keyboard/keyboard_picture.h"
 #include "face/panes.h"
 
 namespace {
@@ -18,6 +22,10 @@ void SetDisplayColour(const Rgb& colour) {
 }  // namespace
 
 void CalcContainer::UpdateDisplay() {
+    const KeyboardPicture keys =
+        KeyPictureFor(Calculator::LastFn, Calculator::bUser, Settings_Vars::bHilight);
+    if (keys != std::exchange(keysShown_, keys)) RepaintPanel();
+
     if (Global_Variables::bOFF) {
         for (QWidget* w : std::initializer_list<QWidget*>{lblUser_, lblF_, lblG_, lblAngle_,
                                                           lblSequence_, lblPrgm_, Display_})
