@@ -239,6 +239,54 @@ TEST_F(TapeTest, TheTextIsBlackAndTheColumnsAreParted) {
     EXPECT_LT(dots, 80);
 }
 
+TEST(TapeModelTest, ACellShowsAtMostABoundedStartOfItsText) {
+    const std::size_t bound = TapeModel::kShownBytes;
+    const std::string a(bound, 'a');
+    const struct {
+        const char* name;
+        std::string text;
+        QString shown;
+    } cases[] = {
+        {"empty", "", ""},
+        {"a keystroke", "[ TAN⁻¹ ] =", "[ TAN⁻¹ ] ="},
+        {"at the bound", a, QString::fromStdString(a)},
+        {"one past it", a + "b", QString::fromStdString(a) + "…"},
+        {"a character across the bound", a.substr(1) + "→x",
+         QString::fromStdString(a.substr(1)) + "…"},
+        {"two-byte characters", [] {
+             std::string t;
+             for (int n = 0; n < 600; ++n) t += "Ü";
+             return t;
+         }(), QString(512, QChar(0xDC)) + "…"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TapeModel::ShownText(c.text), c.shown);
+    }
+    TapeModel model;
+    model.SetRows({{"keys", std::string(3 * bound, '7')}});
+    EXPECT_EQ(model.index(0, 0).data(TapeModel::kShownTextRole).toString(), "keys");
+    EXPECT_EQ(model.index(0, 1).data(TapeModel::kShownTextRole).toString().size(),
+              static_cast<qsizetype>(bound + 1));
+    EXPECT_EQ(model.index(0, 1).data().toString().size(), static_cast<qsizetype>(3 * bound))
+        << "the row itself is whole";
+}
+
+// However long, a row is drawn as any row too long for its cells: cut at their edge.
+TEST_F(TapeTest, AHugeRowLooksLikeAnyRowTooLongForItsCells) {
+    Open();
+    const auto firstRow = [this](std::size_t chars) {
+        tape->ClearRows();
+        tape->PrintKey(std::string(chars, '7'), std::string(chars, '8'));
+        Settle();
+        return tape->lbList()->viewport()->grab(QRect(0, 0, tape->lbList()->viewport()->width(),
+                                                      TapeList::kRowHeight))
+            .toImage();
+    };
+    const QImage longRow = firstRow(200);
+    EXPECT_EQ(firstRow(3000000), longRow);
+}
+
 TEST_F(TapeTest, TheTapeTakesNoKeyboardFocus) {
     QLineEdit* keyField = new QLineEdit(window.get());
     Open();

@@ -9,6 +9,7 @@
 
 #include "engine/globals/globals.h"
 #include "face/display/display_colour.h"
+#include "views/tape/tape_model.h"
 
 namespace {
 constexpr int kFirstColumnPercent = 45;
@@ -166,8 +167,8 @@ void TapeList::PaintCellText(QPainter& g, const QRect& cell, const QModelIndex& 
     if (selected) g.fillRect(cell, palette().brush(QPalette::Highlight));
     g.setPen(selected ? palette().color(QPalette::HighlightedText) : QColor(Qt::black));
     const QRect box = cell.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    const QString text = g.fontMetrics().elidedText(index.data().toString(), Qt::ElideRight,
-                                                    box.width());
+    const QString text = g.fontMetrics().elidedText(
+        index.data(TapeModel::kShownTextRole).toString(), Qt::ElideRight, box.width());
     g.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
