@@ -21,7 +21,9 @@
 #include "settings/dialog/face_refresh.h"
 #include "tests/support/keys.h"
 #include "tests/support/stack_setup.h"
+#include "tests/views/drawn_texts.h"
 #include "tests/views/memory_fixture.h"
+#include "views/common/fitted_text.h"
 #include "views/memory/code_font.h"
 #include "views/memory/memory_texts.h"
 
@@ -374,6 +376,24 @@ TEST_F(MemoryViewTest, TheCodeFontLinesTheCodesUpWhateverTheSystemPrefers) {
         EXPECT_TRUE(QFontInfo(chosen).fixedPitch());
         EXPECT_TRUE(LineUp(chosen, texts));
     }
+}
+
+TEST_F(MemoryViewTest, AMnemonicTooWideForItsColumnIsDrawnSmallerAndWhole) {
+    PrgLst[1] = "42|21|11";
+    Open();
+    MemoryList& prg = *pane->lbPrg();
+    const QString keys = QStringLiteral("[ f ] [ LBL ] [ A ]");
+    ASSERT_EQ(Cell(prg, 1, 0), keys);
+    const int box = prg.visualRect(prg.Rows().index(1, 0)).width() - 6;  // within its margins
+    const FittedText::Fit fit = FittedText::FitInto(prg.font(), box, keys);
+    EXPECT_EQ(fit.shown, keys) << "it fits at 7 pixels or more";
+    bool drawn = false;
+    for (const DrawnText& t : DrawnTexts(*prg.viewport())) {
+        if (t.text != keys) continue;
+        drawn = true;
+        EXPECT_EQ(t.pixelSize, QFontInfo(fit.font).pixelSize());
+    }
+    EXPECT_TRUE(drawn);
 }
 
 TEST_F(MemoryViewTest, AFlagBoxSetsItsFlagAndNothingElse) {

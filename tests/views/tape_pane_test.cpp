@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/engine.h"
@@ -16,7 +19,9 @@
 #include "face/display/display_colour.h"
 #include "face/key_table.h"
 #include "settings/dialog/face_refresh.h"
+#include "tests/views/drawn_texts.h"
 #include "tests/views/tape_fixture.h"
+#include "views/common/fitted_text.h"
 
 namespace {
 
@@ -285,6 +290,56 @@ TEST_F(TapeTest, AHugeRowLooksLikeAnyRowTooLongForItsCells) {
     };
     const QImage longRow = firstRow(200);
     EXPECT_EQ(firstRow(3000000), longRow);
+}
+
+TEST(FittedTextTest, ATextTooWideIsDrawnSmallerAndCutOnlyBelowSevenPixels) {
+    QFont font = QApplication::font();
+    font.setPixelSize(14);
+    const QString text = QStringLiteral("[ f ] [ LBL ] [ A ]");
+    const auto wide = [&text, font](int pixels) {
+        QFont sized = font;
+        sized.setPixelSize(pixels);
+        return static_cast<int>(std::ceil(QFontMetricsF(sized).horizontalAdvance(text)));
+    };
+    const struct {
+        const char* name;
+        int width;
+        bool smaller, whole;
+    } cases[] = {
+        {"it fits", wide(14), false, true},
+        {"it fits smaller", wide(9), true, true},
+        {"not even at 7 pixels", wide(7) / 2, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FittedText::Fit fit = FittedText::FitInto(font, c.width, text);
+        const int size = QFontInfo(fit.font).pixelSize();
+        EXPECT_EQ(size < 14, c.smaller) << size;
+        EXPECT_GE(size, FittedText::kSmallestPixelSize);
+        EXPECT_EQ(fit.shown == text, c.whole) << fit.shown.toStdString();
+        if (!c.whole) {
+            EXPECT_EQ(size, FittedText::kSmallestPixelSize);
+            EXPECT_TRUE(fit.shown.endsWith(QChar(0x2026)));
+        }
+        EXPECT_LE(QFontMetricsF(fit.font).horizontalAdvance(fit.shown), c.width);
+    }
+}
+
+TEST_F(TapeTest, AKeystrokeTooWideForItsCellIsDrawnSmallerBeforeItIsCut) {
+    Open();
+    const QString keys = QStringLiteral("[ f ] [ LBL ] [ A ]");
+    tape->PrintKey(keys.toStdString(), "+1.00");
+    Settle();
+    TapeList& list = *tape->lbList();
+    const FittedText::Fit fit = FittedText::FitInto(list.font(), list.ColumnWidth(0) - 8, keys);
+    EXPECT_EQ(fit.shown, keys) << "it fits at 7 pixels or more";
+    bool drawn = false;
+    for (const DrawnText& t : DrawnTexts(*list.viewport())) {
+        if (t.text != keys) continue;
+        drawn = true;
+        EXPECT_EQ(t.pixelSize, QFontInfo(fit.font).pixelSize()) << "smaller where it must be";
+    }
+    EXPECT_TRUE(drawn) << "drawn whole";
 }
 
 TEST_F(TapeTest, TheTapeTakesNoKeyboardFocus) {
