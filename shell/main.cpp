@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     {
         App app;
         if (app.Start()) code = QApplication::exec();
+        else if (app.HandedOver()) code = 0;
         app.Quit();
     }
     Global_Methods::InstallHost(nullptr);
