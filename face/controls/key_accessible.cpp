@@ -20,29 +20,7 @@ QString Superscript(const QString& text) {
     return out;
 }
 
-class KeyAccessible final : public QAccessibleWidget {
-public:
-    explicit KeyAccessible(KbdKeyMaster* key) : QAccessibleWidget(key, QAccessible::Button) {}
-
-    QString text(QAccessible::Text t) const override {
-        const auto* key = static_cast<const KbdKeyMaster*>(widget());
-        if (t == QAccessible::Name)
-            return KeyAccessibleName(static_cast<int>(key->Index()), Calculator::bUser);
-        if (t == QAccessible::Description) {
-            const QString shortcut = key->toolTip();
-            return shortcut.isEmpty() ? QString() : QStringLiteral("Shortcut: ") + shortcut;
-        }
-        return QAccessibleWidget::text(t);
-    }
-};
-
-}  // namespace
-
-QAccessibleInterface* KeyAccessibleFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String("KbdKeyMaster")) return nullptr;
-    return new KeyAccessible(static_cast<KbdKeyMaster*>(object));
-}
-
+// A label's markup (face/keys/printed_labels.h) as plain text: "e^{x}" gives "eˣ".
 QString PlainLabel(const QString& markup) {
     QString out;
     for (qsizetype i = 0; i < markup.size(); ++i) {
@@ -67,10 +45,32 @@ QString PlainLabel(const QString& markup) {
     return out;
 }
 
-QString KeyAccessibleName(int index, bool user) {
+QString NameOf(int index, bool user) {
     const KeyLabels labels = LabelsOf(index, user);
     QString name = PlainLabel(labels.primary);
     if (!labels.f.isEmpty()) name += QStringLiteral(", f ") + PlainLabel(labels.f);
     if (!labels.g.isEmpty()) name += QStringLiteral(", g ") + PlainLabel(labels.g);
     return name;
+}
+
+class KeyAccessible final : public QAccessibleWidget {
+public:
+    explicit KeyAccessible(KbdKeyMaster* key) : QAccessibleWidget(key, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* key = static_cast<const KbdKeyMaster*>(widget());
+        if (t == QAccessible::Name) return NameOf(static_cast<int>(key->Index()), Calculator::bUser);
+        if (t == QAccessible::Description) {
+            const QString shortcut = key->toolTip();
+            return shortcut.isEmpty() ? QString() : QStringLiteral("Shortcut: ") + shortcut;
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+}  // namespace
+
+QAccessibleInterface* KeyAccessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("KbdKeyMaster")) return nullptr;
+    return new KeyAccessible(static_cast<KbdKeyMaster*>(object));
 }
