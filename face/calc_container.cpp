@@ -1,9 +1,12 @@
 #include "face/calc_container.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QTimer>
 
 #include "engine/state/calculator.h"
+#include "face/controls/key_accessible.h"
+#include "face/display/display_accessible.h"
 
 namespace {
 constexpr float kAnnunciatorFontSize = 46;
@@ -24,6 +27,12 @@ CalcContainer* CalcContainer::getInstance() {
 }
 
 CalcContainer::CalcContainer() {
+    // Asked for only while a screen reader listens.
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(KeyAccessibleFactory);
+        QAccessible::installFactory(DisplayAccessibleFactory);
+        return true;
+    }();
     setGeometry(0, 0, static_cast<int>(oW), static_cast<int>(oH));
     setFocusPolicy(Qt::NoFocus);
     CreateControls();

@@ -81,6 +81,8 @@ public:
 
     // The digit strip the display shows; null before the first render.
     QImage DigitStrip() const;
+    // The text of the last render; empty before the first.
+    const std::string& DisplayText() const { return dspText_; }
 
 protected:
     bool event(QEvent* event) override;

@@ -3,12 +3,15 @@
 #include "engine/globals/host.h"
 #include "face/panes.h"
 #include "shell/app/app.h"
+#include "shell/app/command_line.h"
 #include "shell/app/deferred_icon_style.h"
 #include "shell/app/guarded_application.h"
 #include "shell/app/pool_threads.h"
 #include "shell/host/qt_host.h"
 
 int main(int argc, char** argv) {
+    // Answered before the GUI starts, so they need no display.
+    if (const auto code = CommandLine::Answer(argc, argv)) return *code;
     GuardedApplication application(argc, argv);
     InstallDeferredIconStyle();
     KeepPoolToOneThread();
@@ -23,6 +26,7 @@ int main(int argc, char** argv) {
     {
         App app;
         if (app.Start()) code = QApplication::exec();
+        else if (app.HandedOver()) code = 0;
         app.Quit();
     }
     Global_Methods::InstallHost(nullptr);

@@ -1,11 +1,21 @@
 #include "face/controls/kbd_key_master.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 
 KbdKeyMaster::KbdKeyMaster(QWidget* parent, std::int64_t index)
     : QWidget(parent), index_(index) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoSystemBackground);
+}
+
+bool KbdKeyMaster::event(QEvent* event) {
+    // The accessible description is the tooltip's shortcut (face/controls/key_accessible.h).
+    if (event->type() == QEvent::ToolTipChange && QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    return QWidget::event(event);
 }
 
 void KbdKeyMaster::mousePressEvent(QMouseEvent* event) {

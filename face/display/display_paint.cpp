@@ -1,4 +1,5 @@
 // The seven-segment display: rendering the display text, painting the digits and the frame.
+#include <QAccessible>
 #include <QCursor>
 #include <QPainter>
 
@@ -8,6 +9,7 @@
 #include "engine/globals/settings.h"
 #include "face/calc_container.h"
 #include "face/cursor.h"
+#include "face/display/display_accessible.h"
 #include "face/display/digit_strip.h"
 #include "face/display/display_colour.h"
 #include "face/display/display_frame.h"
@@ -48,12 +50,19 @@ QPixmap FrameAt(std::int64_t digits, const QSize& size) {
 // The digit count reaches the face with the next render, which every caller that changes
 // it makes: the canvas is fitted here, never from a paint.
 void CalcContainer::DspNumber(const std::string& text) {
+    // Only a listening screen reader hears of the change; otherwise this costs one check.
+    const bool told = QAccessible::isActive();
+    const QString before = told ? ShownText(dspText_) : QString();
     dspText_ = text;
     dspDigits_ = Settings_Vars::nDigits;
     dspRendered_ = true;
     dspScaled_ = QImage();
     FitDisplayToDigits();
     Display_->update();
+    if (told) {
+        const QString after = ShownText(text);
+        if (after != before) TellDisplayChange(Display_, before, after);
+    }
 }
 
 QImage CalcContainer::DigitStrip() const {

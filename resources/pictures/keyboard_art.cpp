@@ -5,7 +5,7 @@
 #include <QPainterPath>
 
 #include "face/key_table.h"
-#include "resources/pictures/key_labels.h"
+#include "face/keys/printed_labels.h"
 #include "resources/pictures/label_text.h"
 #include "resources/pictures/palette.h"
 

@@ -16,6 +16,9 @@
 #include "face/panes.h"
 #include "settings/dialog/settings_window.h"
 #include "shell/app/exception_guard.h"
+#include "shell/app/instance_call.h"
+#include "shell/app/instance_channel.h"
+#include "shell/app/instance_server.h"
 #include "shell/app/message_box.h"
 #include "shell/app/quit_signals.h"
 #include "shell/files/data_folder.h"
@@ -61,6 +64,8 @@ bool App::Start() {
     if (!window_ || !window_->isVisible()) return false;
     // From now on a signal quits the way closing the window does.
     quitSignals_ = std::make_unique<QuitSignals>([this] { window_->close(); });
+    // Not on the way to the window's first showing.
+    if (lock_.Held()) QTimer::singleShot(0, this, [this] { ListenForSecondCopies(); });
     return true;
 }
 
@@ -68,6 +73,7 @@ void App::Quit() {
     // Message boxes at quit must not end a loop of their own when they close.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QuitSignals::MarkQuitting();
+    server_.reset();
     // Every way out of the event loop comes here: the tape writes its file first.
     RunGuarded([this] {
         if (tape_)
@@ -83,7 +89,15 @@ void App::Event_Open() {
     Ftypes::Initialize();
     QGuiApplication::setQuitOnLastWindowClosed(true);
     Files::MakeDataFolder();
-    if (const auto refusal = lock_.Take()) return ShowMessage(*refusal);
+    if (const auto refusal = lock_.Take()) {
+        // The running program brings its window to the front; the reason is shown only
+        // when it does not answer (a hung program, a lock that something else holds).
+        if (AskRunningCopyToRaise(InstanceServerName())) {
+            handedOver_ = true;
+            return;
+        }
+        return ShowMessage(*refusal);
+    }
     MakePanes();
     Calculator::randNum = RandomGenerator();
     Settings_Vars::InitSettings();
@@ -154,3 +168,21 @@ void App::ShowWindow() {
 }
 
 void App::ShowMessage(const QString& text) { showMessage_(text); }
+
+QString App::InstanceServerName() {
+    return InstanceChannel::ServerName(QString::fromStdString(Global_Variables::AppFolder));
+}
+
+void App::ListenForSecondCopies() {
+    if (server_ || !lock_.Held()) return;
+    server_ = std::make_unique<InstanceServer>(InstanceServerName(), [this] { BringWindowToFront(); });
+    if (!server_->Listen()) server_.reset();
+}
+
+void App::BringWindowToFront() {
+    if (!window_ || !window_->isVisible()) return;
+    // Minimised: shown again as it was, maximised or full screen included.
+    window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window_->raise();
+    window_->activateWindow();
+}

@@ -10,6 +10,7 @@
 #include "shell/app/instance_lock.h"
 #include "shell/files/session_files.h"
 
+class InstanceServer;
 class MainWindow;
 class MemoryContainer;
 class QuitSignals;
@@ -31,6 +32,11 @@ public:
     // Start-up from main: Event_Open under the guard, and the main window shown even when
     // start-up broke off. Returns false when no window could be shown.
     bool Start();
+    // The name of the instance channel (instance_channel.h) for the data folder.
+    static QString InstanceServerName();
+    // Start showed no window because the program already running on the data folder
+    // took over and brought its own window to the front.
+    bool HandedOver() const { return handedOver_; }
     // Quit from main, once the event loop has ended: Event_CancelClose under the guard.
     void Quit();
 
@@ -67,16 +73,21 @@ private:
     void RefreshFace();
     void ShowWindow();
     void ShowMessage(const QString& text);
+    // A second program started on the data folder asks this one to the front.
+    void ListenForSecondCopies();
+    void BringWindowToFront();
 
     inline static App* instance_ = nullptr;
 
     MessageSink showMessage_;
     InstanceLock lock_;
     std::unique_ptr<QuitSignals> quitSignals_;
+    std::unique_ptr<InstanceServer> server_;
     Files::SessionFiles files_;
     // The tape and the memory view; the window owns them once it embeds them.
     TapeContainer* tape_ = nullptr;
     MemoryContainer* memory_ = nullptr;
     MainWindow* window_ = nullptr;
     bool reporting_ = false;
+    bool handedOver_ = false;
 };

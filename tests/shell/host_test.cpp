@@ -284,6 +284,25 @@ TEST(QtHostTest, GeneratedSoundsPlayWithoutAnAudioDevice) {
     SUCCEED();
 }
 
+// Qt Multimedia warns at every sound where no audio device exists; the program says so
+// once, and a warning of any other kind still reaches the console.
+TEST(FeedbackModuleDeathTest, AMissingAudioDeviceIsToldInOneLineOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QtHost host(QStringLiteral(ZUB_BUILD_DIR));
+            for (int round = 0; round < 3; ++round)
+                for (int s = 0; s < 8; ++s) host.PlaySound(static_cast<Sound>(s), 100);
+            host.Speak("one");
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            qWarning("a real problem");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^(zub-q7k: [^\n]*\n)?a real problem\n$");
+}
+
 TEST(QtHostTest, WithoutTheModuleTheHostIsSilentAndRunsOn) {
     QTemporaryDir folder;
     QtHost host(QStringLiteral(ZUB_BUILD_DIR), [&] { return LoadFeedbackModule(folder.filePath("missing.so")); });

@@ -3,6 +3,7 @@
 #include <QTextToSpeech>
 #include <QUrl>
 
+#include "shell/host/feedback/device_messages.h"
 #include "shell/host/feedback/feedback.h"
 
 namespace {
@@ -51,6 +52,7 @@ public:
 }  // namespace
 
 extern "C" Q_DECL_EXPORT feedback::Backend* ZubFeedbackBackend() {
+    QuietMissingAudioDevice();
     static QtBackend backend;
     return &backend;
 }

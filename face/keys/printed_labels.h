@@ -1,5 +1,7 @@
 #pragma once
-// What is printed on and around each key, by key index (markup of label_text.h).
+// What is printed on and around each key, by key index. The picture generator draws the
+// labels from it and the face names its keys to screen readers with it. A label is
+// written with a small markup: "e^{x}" raises x, "P_{y,x}" lowers y,x, "~{x}" bars x.
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "resources/pictures/key_labels.h"
+#include "face/keys/printed_labels.h"
 
 #include <array>
 

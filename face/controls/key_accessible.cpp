@@ -1,0 +1,76 @@
+#include "face/controls/key_accessible.h"
+
+#include <QAccessibleWidget>
+
+#include "engine/state/calculator.h"
+#include "face/controls/kbd_key_master.h"
+#include "face/keys/printed_labels.h"
+
+namespace {
+
+QString Superscript(const QString& text) {
+    static const QString from = QStringLiteral("0123456789−-x");
+    static const QString to = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁻⁻ˣ");
+    QString out;
+    for (const QChar c : text) {
+        const auto at = from.indexOf(c);
+        if (at < 0) return QStringLiteral("^") + text;
+        out += to[at];
+    }
+    return out;
+}
+
+// A label's markup (face/keys/printed_labels.h) as plain text: "e^{x}" gives "eˣ".
+QString PlainLabel(const QString& markup) {
+    QString out;
+    for (qsizetype i = 0; i < markup.size(); ++i) {
+        const QChar mark = markup[i];
+        const bool group = (mark == u'^' || mark == u'_' || mark == u'~') &&
+                           i + 1 < markup.size() && markup[i + 1] == u'{';
+        const qsizetype close = group ? markup.indexOf(u'}', i + 2) : -1;
+        if (close < 0) {
+            out += mark;
+            continue;
+        }
+        const QString inner = markup.mid(i + 2, close - i - 2);
+        if (mark == u'^') {
+            out += Superscript(inner);
+        } else if (mark == u'_') {
+            out += u' ' + inner;
+        } else {
+            for (const QChar c : inner) out += QString(c) + QChar(0x0304);  // a bar over it
+        }
+        i = close;
+    }
+    return out;
+}
+
+QString NameOf(int index, bool user) {
+    const KeyLabels labels = LabelsOf(index, user);
+    QString name = PlainLabel(labels.primary);
+    if (!labels.f.isEmpty()) name += QStringLiteral(", f ") + PlainLabel(labels.f);
+    if (!labels.g.isEmpty()) name += QStringLiteral(", g ") + PlainLabel(labels.g);
+    return name;
+}
+
+class KeyAccessible final : public QAccessibleWidget {
+public:
+    explicit KeyAccessible(KbdKeyMaster* key) : QAccessibleWidget(key, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* key = static_cast<const KbdKeyMaster*>(widget());
+        if (t == QAccessible::Name) return NameOf(static_cast<int>(key->Index()), Calculator::bUser);
+        if (t == QAccessible::Description) {
+            const QString shortcut = key->toolTip();
+            return shortcut.isEmpty() ? QString() : QStringLiteral("Shortcut: ") + shortcut;
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+}  // namespace
+
+QAccessibleInterface* KeyAccessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("KbdKeyMaster")) return nullptr;
+    return new KeyAccessible(static_cast<KbdKeyMaster*>(object));
+}
