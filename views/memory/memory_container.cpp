@@ -262,7 +262,8 @@ void MemoryContainer::Event_Open() {
     for (int r = 0; r <= Calculator::kRegI; ++r) registers << QString::number(r);
     lists_[kRegisters].rows.SetRows(registers);
 
-    UpdValues();
+    // A hidden view is filled when it shows.
+    if (!isHidden()) UpdValues();
 }
 
 void MemoryContainer::Event_Close() {
