@@ -8,7 +8,15 @@
 set -euo pipefail
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# cmake --install rewrites the build's list of installed files, which uninstalling a real
+# install relies on: it is put back afterwards.
+manifest="$ZUB_BUILD_DIR/install_manifest.txt"
+[ -f "$manifest" ] && cp -p "$manifest" "$work/manifest"
+restore() {
+  if [ -f "$work/manifest" ]; then cp -p "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$work"
+}
+trap restore EXIT
 prefix="$work/prefix"
 failures=0
 fail() {
