@@ -64,7 +64,8 @@ int Write(const QDir& out, const Pictures& pictures) {
     for (const auto& [name, image] : pictures) {
         const QString path = out.filePath(name + ".png");
         if (!QDir().mkpath(QFileInfo(path).path())) {
-            std::fprintf(stderr, "make_pictures: cannot make the folder of %s\n", qPrintable(path));
+            std::fprintf(stderr, "make_pictures: cannot make the folder of %s\n",
+                         qPrintable(path));
             ++failures;
             continue;
         }
@@ -94,7 +95,6 @@ int main(int argc, char** argv) {
     if (!icon) return Write(QDir(QString::fromLocal8Bit(argv[1])), FacePictures()) == 0 ? 0 : 1;
     std::vector<int> sizes;
     for (int i = 4; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-    return Write(QDir(QString::fromLocal8Bit(argv[3])), Icons(QString::fromLocal8Bit(argv[2]), sizes)) == 0
-               ? 0
-               : 1;
+    const Pictures icons = Icons(QString::fromLocal8Bit(argv[2]), sizes);
+    return Write(QDir(QString::fromLocal8Bit(argv[3])), icons) == 0 ? 0 : 1;
 }

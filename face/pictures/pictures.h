@@ -1,6 +1,6 @@
 #pragma once
-// The pictures, read from the program's data folder (Install::Paths). A read that fails gives no
-// picture and is tried again at the next request.
+// The pictures, read from the program's data folder (Install::Paths). A read that fails
+// gives no picture and is tried again at the next request.
 //
 // Two ways to draw from them:
 // - one accessor per picture reads its file at the first request and returns the decoded

@@ -9,7 +9,10 @@
 namespace Install {
 
 QString Paths::IconFile(int size) const {
-    return QStringLiteral("%1/%2x%2/apps/%3.png").arg(iconTheme).arg(size).arg(QLatin1String(kAppId));
+    return QStringLiteral("%1/%2x%2/apps/%3.png")
+        .arg(iconTheme)
+        .arg(size)
+        .arg(QLatin1String(kAppId));
 }
 
 Paths PathsFrom(const QString& executableFolder) {

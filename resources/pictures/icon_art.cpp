@@ -3,7 +3,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +14,9 @@ namespace {
 // The display's colour at full brightness, as the face shows it.
 const QColor kDisplay{210, 230, 180};
 
-int Snap(int size, double sixteenths) { return static_cast<int>(std::lround(sixteenths * size / 16)); }
+int Snap(int size, double sixteenths) {
+    return static_cast<int>(std::lround(sixteenths * size / 16));
+}
 
 // A rectangle given in sixteenths of the icon, snapped to whole pixels.
 QRect Snapped(int size, double left, double top, double right, double bottom) {
@@ -47,14 +48,16 @@ void DrawDisplay(QPainter& p, int size, const QRect& glass) {
     if (size >= 32) {
         const double bezel = std::max(1.0, size / 64.0);
         QPainterPath rim;
-        rim.addRoundedRect(QRectF(glass).adjusted(-bezel, -bezel, bezel, bezel), bezel * 2, bezel * 2);
+        rim.addRoundedRect(QRectF(glass).adjusted(-bezel, -bezel, bezel, bezel), bezel * 2,
+                           bezel * 2);
         p.fillPath(rim, Palette::kBezel);
     }
     p.fillRect(glass, kDisplay);
     if (size < 128) {
         // Too small for digits: a dark bar stands for the number.
         const int h = std::max(1, glass.height() / 3);
-        p.fillRect(QRect(glass.left() + std::max(1, glass.width() / 8), glass.center().y() - h / 2 + (glass.height() % 2 == 0 ? 1 : 0),
+        p.fillRect(QRect(glass.left() + std::max(1, glass.width() / 8),
+                         glass.center().y() - h / 2 + (glass.height() % 2 == 0 ? 1 : 0),
                          glass.width() / 2, h),
                    Palette::kSegment);
         return;
@@ -111,10 +114,14 @@ void DrawKeys(QPainter& p, int size, const QRect& area) {
         for (int c = 0; c < columns; ++c) {
             const QRect key(left + c * (keyW + gapX), top + r * (keyH + gapY), keyW, keyH);
             const bool bottom = r == rows - 1;
-            if (bottom && c == 1) DrawKey(p, size, key, Palette::kGoldLight, Palette::kGoldDark);
-            else if (bottom && c == 2) DrawKey(p, size, key, Palette::kBlueLight, Palette::kBlueDark);
-            else if (size < 64) DrawKey(p, size, key, Palette::kKeyRim, Palette::kKeyRim);
-            else DrawKey(p, size, key, Palette::kKeyTopLight, Palette::kKeyTopDark);
+            if (bottom && c == 1)
+                DrawKey(p, size, key, Palette::kGoldLight, Palette::kGoldDark);
+            else if (bottom && c == 2)
+                DrawKey(p, size, key, Palette::kBlueLight, Palette::kBlueDark);
+            else if (size < 64)
+                DrawKey(p, size, key, Palette::kKeyRim, Palette::kKeyRim);
+            else
+                DrawKey(p, size, key, Palette::kKeyTopLight, Palette::kKeyTopDark);
         }
 }
 

@@ -3,7 +3,6 @@
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
-
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -19,9 +18,11 @@ constexpr int kLargestWindowIcon = 64;
 
 class PngSizesEngine final : public QIconEngine {
 public:
-    explicit PngSizesEngine(const Install::Paths& paths) : sizes_(std::make_shared<std::vector<Size>>()) {
+    explicit PngSizesEngine(const Install::Paths& paths)
+        : sizes_(std::make_shared<std::vector<Size>>()) {
         for (const int side : Install::kIconSizes)
-            if (side <= kLargestWindowIcon) sizes_->push_back({side, paths.IconFile(side), {}, false});
+            if (side <= kLargestWindowIcon)
+                sizes_->push_back({side, paths.IconFile(side), {}, false});
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
@@ -31,7 +32,8 @@ public:
         if (read.isNull() || read.size() == size || !size.isValid()) return read;
         return read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
@@ -60,8 +62,9 @@ private:
         const int wanted = std::max(size.width(), size.height());
         Size* best = nullptr;
         for (Size& s : *sizes_) {
-            const bool better = !best || (best->side >= wanted ? s.side >= wanted && s.side < best->side
-                                                                 : s.side > best->side);
+            const bool better =
+                !best || (best->side >= wanted ? s.side >= wanted && s.side < best->side
+                                               : s.side > best->side);
             if (better) best = &s;
         }
         return best;

@@ -240,16 +240,17 @@ TEST(GeneratedPictures, ToolButtonsHaveRoundEndsAndAStretchableMiddle) {
 
 // Near one of the face's gold or blue key colours.
 bool Near(QRgb pixel, QColor colour) {
-    return std::abs(qRed(pixel) - colour.red()) < 40 && std::abs(qGreen(pixel) - colour.green()) < 40 &&
+    return std::abs(qRed(pixel) - colour.red()) < 40 &&
+           std::abs(qGreen(pixel) - colour.green()) < 40 &&
            std::abs(qBlue(pixel) - colour.blue()) < 40;
 }
 
 TEST(GeneratedPictures, TheIconAtEverySizeShowsTheFaceWithItsPrefixKeysOnAClearGround) {
     for (const int side : Install::kIconSizes) {
         SCOPED_TRACE(side);
-        const QImage icon = QImage(QStringLiteral(ZUB_BUILD_DIR "/icons/hicolor/%1x%1/apps/" ZUB_APP_ID ".png")
-                                       .arg(side))
-                                .convertToFormat(QImage::Format_ARGB32);
+        const QString file =
+            QStringLiteral(ZUB_BUILD_DIR "/icons/hicolor/%1x%1/apps/" ZUB_APP_ID ".png").arg(side);
+        const QImage icon = QImage(file).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(icon.size(), QSize(side, side));
         EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(icon.pixel(side - 1, side - 1)), 0);

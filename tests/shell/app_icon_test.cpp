@@ -32,7 +32,8 @@ TEST(AppIconTest, EachSizeIsReadFromItsFileWhenFirstAskedFor) {
     WriteTheme(paths);  // after the icon is made: nothing was read yet
 
     EXPECT_EQ(icon.availableSizes().first(), QSize(16, 16));
-    EXPECT_EQ(icon.availableSizes().last(), QSize(64, 64)) << "the launchers' sizes are not decoded";
+    EXPECT_EQ(icon.availableSizes().last(), QSize(64, 64))
+        << "the launchers' sizes are not decoded";
     struct Case {
         int asked, file;
     };

@@ -30,8 +30,9 @@ void ExpectPaths(const Install::Paths& paths, const Expected& expected) {
 
 TEST(InstallPathsTest, TheBuildTreeKeepsEverythingBesideTheExecutable) {
     QTemporaryDir build;
-    ExpectPaths(Install::PathsFrom(build.path()),
-                {build.path(), build.filePath(ZUB_FEEDBACK_MODULE), build.filePath("icons/hicolor")});
+    ExpectPaths(
+        Install::PathsFrom(build.path()),
+        {build.path(), build.filePath(ZUB_FEEDBACK_MODULE), build.filePath("icons/hicolor")});
 }
 
 TEST(InstallPathsTest, AnInstalledPrefixIsFoundFromItsBinFolderAlsoWhenMoved) {
