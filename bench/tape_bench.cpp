@@ -1,7 +1,7 @@
 // The paper tape's cost per row: appending through PrintKey to a shown tape as a traced
 // fast run does (events handed over every 10 ms, so the list repaints as it would on
-// screen), appending once the tape holds its 250 000 rows, and reading and writing a
-// tape file of 250 000 rows.
+// screen), appending once the tape holds its 250 000 rows, reading and writing a tape
+// file of 250 000 rows, and painting and loading a row of 50 million characters.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -100,8 +100,43 @@ void WriteFullTapeFile(benchmark::State& state) {
     PerRowOf(state, TapeModel::kMaxRows);
 }
 
+// A row as long as a tape file may hold, among ordinary ones: painting it, and the first
+// paint after loading a file that holds it, cost what an ordinary row does.
+constexpr std::size_t kHugeRowChars = 50000000;
+
+std::deque<TapeEntry> TapeWithRowOf(std::size_t chars) {
+    std::deque<TapeEntry> rows;
+    for (int n = 0; n < 10; ++n) rows.push_back({"[ + ] =", "+4.50"});
+    rows.push_back({std::string(chars, '7'), std::string(chars, '8')});
+    return rows;
+}
+
+void PaintRowOf(benchmark::State& state) {
+    TapeContainer& tape = ShownTape();
+    tape.Rows().SetRows(TapeWithRowOf(static_cast<std::size_t>(state.range(0))));
+    QApplication::processEvents();
+    for (auto _ : state) tape.lbList()->viewport()->repaint();
+    tape.ClearRows();
+}
+
+void LoadAndPaintRowOf(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(TapeFile::kFileName);
+    if (!TapeFile::Save(path, TapeWithRowOf(static_cast<std::size_t>(state.range(0)))))
+        state.SkipWithError("cannot write the file");
+    TapeContainer& tape = ShownTape();
+    for (auto _ : state) {
+        TapeFile::Loaded loaded = TapeFile::Load(path);
+        tape.Rows().SetRows(std::move(loaded.rows));
+        tape.lbList()->viewport()->repaint();
+    }
+    tape.ClearRows();
+}
+
 }  // namespace
 
+BENCHMARK(PaintRowOf)->Arg(10)->Arg(kHugeRowChars)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAndPaintRowOf)->Arg(10)->Arg(kHugeRowChars)->Unit(benchmark::kMillisecond);
 BENCHMARK(AppendToShownTape)->Unit(benchmark::kMillisecond);
 BENCHMARK(AppendPastTheLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(AppendWithTheTypingSound)->Unit(benchmark::kMillisecond);

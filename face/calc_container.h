@@ -14,6 +14,7 @@
 #include "face/controls/cust_lbl.h"
 #include "face/controls/kbd_key_master.h"
 #include "face/key_table.h"
+#include "face/keyboard/keyboard_picture.h"
 
 class QPainter;
 class QTimer;
@@ -112,6 +113,9 @@ private:
     bool dspRendered_ = false;
     QImage dspScaled_;
     bool inTick_ = false;  // the fast loop handles events: a tick never nests
+    // The keys' picture at the last refresh: a prefix ended outside the keys (by a menu)
+    // repaints the keyboard at the next one.
+    KeyboardPicture keysShown_ = KeyboardPicture::KxNxN;
 
     Canvas* backFrame_ = nullptr;
     custLBL* lblSequence_ = nullptr;

@@ -24,7 +24,11 @@ void DropStack() {
 void ClearLastFn() {
     // Called by every step of a run, where nothing is pending: no comparison then.
     if (LastFn.empty()) return;
-    if (!(LastFn.size() == 2 && LastFn[0] == '4' && LastFn[1] == '9')) LastFn.clear();
+    if (LastFn.size() == 2 && LastFn[0] == '4' && LastFn[1] == '9') return;
+    LastFn.clear();
+    // The sequence's annunciator goes with it, also where no key press clears it: a list
+    // menu or the display's menu ends a pending STO.
+    lblSeq.clear();
 }
 
 void EndOfEditNeutral() {

@@ -67,7 +67,7 @@ void ReleaseReturnStack();
 // Rebuilds a stale display line as EndOfEditing would have.
 void RefreshDspLine();
 
-// Empties the pending prefix unless it holds the Σ+ marker "49".
+// Empties the pending prefix and its annunciator text unless it holds the Σ+ marker "49".
 void ClearLastFn();
 
 // --- Conventions shared by the key operations ---------------------------------------

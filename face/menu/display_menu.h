@@ -19,11 +19,15 @@ using Chooser = std::function<std::optional<QString>(const QStringList& captions
 // A popup menu at the mouse unless replaced.
 Chooser& chooser();
 
-// X as clipboard text: a period for the decimals, no grouping, as few digits as give X back.
+// X as clipboard text, as PlainNumber writes it: every Copy of the program writes this.
 QString CopyText(double x);
 
-// Clipboard text as a number: the user's locale first, then the C locale. nullopt for
-// text that reads as neither, or as a value that is not finite.
+// No number written out, grouped digits and all, comes near this many characters.
+inline constexpr qsizetype kMaxPastedLength = 1000;
+
+// Clipboard text as a number: the user's locale first, then the C locale, blanks around
+// it aside. nullopt for text that reads as neither, or as a value that is not finite, and
+// at once for text longer than kMaxPastedLength.
 std::optional<double> ReadPasted(const QString& text, const QLocale& user);
 
 }  // namespace DisplayMenu

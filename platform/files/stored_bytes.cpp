@@ -153,23 +153,80 @@ BadFile SetAsideUnreadable(const QString& path, const QString& reason,
     return bad;
 }
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty()) return false;
+namespace {
+struct ErrorText {
+    int error;
+    const char* text;
+};
+
+// The errors a write meets in practice, in the words of someone who sees the folder.
+constexpr ErrorText kWriteErrors[] = {
+    {ENOSPC, "the disk is full"},
+    {EDQUOT, "the disk quota is used up"},
+    {EFBIG, "the file would be larger than the system allows"},
+    {EACCES, "the folder is read-only"},
+    {EPERM, "the system does not permit writing there"},
+    {EROFS, "the disk is read-only"},
+    {ENOENT, "the folder does not exist"},
+    {ENOTDIR, "the folder does not exist"},
+    {EISDIR, "a folder has that name"},
+    {ENAMETOOLONG, "the name is too long"},
+    {ELOOP, "the name leads through too many links"},
+    {EIO, "the disk reported an input/output error"},
+    {EMFILE, "too many files are open"},
+    {ENFILE, "too many files are open"},
+    {EBUSY, "the file is in use"},
+    {ETXTBSY, "the file is in use"},
+};
+
+// Why the QSaveFile step just done failed. The error number is the system's own answer;
+// a failure that sets none (Qt's own checks) has only Qt's text.
+Written Failure(int error, const QFileDevice& file) {
+    if (error != 0) return {WriteErrorText(error)};
+    if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
+        return {QStringLiteral("the system says \"%1\"").arg(file.errorString())};
+    return {QStringLiteral("it could not be written")};
+}
+}  // namespace
+
+QString WriteErrorText(int error) {
+    for (const ErrorText& known : kWriteErrors)
+        if (known.error == error) return QString::fromLatin1(known.text);
+    return QStringLiteral("the system says \"%1\"").arg(ErrnoText(error));
+}
+
+QString NotWrittenText(const QString& failure, const QString& path, const Written& written) {
+    if (path.isEmpty()) return QStringLiteral("%1: %2").arg(failure, written.reason);
+    return QStringLiteral("%1 in \"%2\": %3")
+        .arg(failure, QDir::toNativeSeparators(QFileInfo(path).absolutePath()), written.reason);
+}
+
+Written WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) return {QStringLiteral("there is no folder to keep it in")};
     // QSaveFile writes where a link leads and puts its file in the place of what it finds
     // there: never of a pipe, a device or anything else that is no plain file.
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
-    if (::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode) &&
-        ::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
-        return false;
+    if (::lstat(name.constData(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return {WriteErrorText(EISDIR)};
+        if (S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) == 0 &&
+            !S_ISREG(info.st_mode))
+            return {QStringLiteral("the name is a link to something that is not a plain file")};
+    }
     QSaveFile file(path);
     // Unbuffered, so that a short write shows here instead of vanishing in a flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failure(errno, file);
+    errno = 0;
     if (file.write(bytes) != bytes.size()) {
+        // A short write leaves no error on the file, only the system's error number.
+        const Written failed = Failure(errno, file);
         file.cancelWriting();
-        return false;
+        return failed;
     }
-    return file.commit();
+    errno = 0;
+    if (!file.commit()) return Failure(errno, file);
+    return {};
 }
 
 }  // namespace Files

@@ -37,8 +37,22 @@ struct BadFile {
 BadFile SetAsideUnreadable(const QString& path, const QString& reason,
                            const QString& consequence);
 
+// What a write did: true when the file was written, else reason says why not, as a
+// sentence part ("the disk is full").
+struct Written {
+    QString reason;
+    explicit operator bool() const { return reason.isEmpty(); }
+};
+
 // Replaces the file at path with bytes, all or nothing: the old file stays whole when
 // anything fails. A link is written through only to a plain file (or to nothing yet).
-bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+Written WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+// A failed write's error number as a sentence part.
+QString WriteErrorText(int error);
+
+// The message of a failed write: failure (the program's own words), the folder of path
+// and the reason: "Error Saving 'Memory' in "/home/ann/data": the disk is full".
+QString NotWrittenText(const QString& failure, const QString& path, const Written& written);
 
 }  // namespace Files

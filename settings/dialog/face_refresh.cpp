@@ -51,9 +51,6 @@ void ShowFactorySettings() {
     if (PaneHooks::layOutWindow) PaneHooks::layOutWindow();
     if (PaneHooks::checkTapeItem) PaneHooks::checkTapeItem(Global_Variables::bWinTape);
     if (PaneHooks::checkMemoryItem) PaneHooks::checkMemoryItem(Global_Variables::bWinMem);
-    if (MemoryPane* memory = Global_Variables::objMem) {
-        memory->UpdValues();
-        memory->Repaint();
-    }
-    if (TapePane* tape = Global_Variables::objTape) tape->Repaint();
+    // The face's refresh has repainted the rows of both panes if the colour changed.
+    if (MemoryPane* memory = Global_Variables::objMem) memory->UpdValues();
 }

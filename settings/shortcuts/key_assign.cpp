@@ -60,10 +60,9 @@ bool KeyEquivContainer::efT_KeyDown(ShortcutField& field, QKeyEvent& key) {
     }
     // The computer key moves here from any other key, with every code that types as it;
     // this key's old codes go. The other keys keep all they have.
-    const ShortcutTable before = Settings_Vars::keyAsciiEquiv;
-    for (const auto& [code, index] : before.Pairs())
-        if (index == i || Settings_Vars::NormalizeKeyCode(code) == c)
-            Settings_Vars::keyAsciiEquiv.Remove(code);
+    Settings_Vars::keyAsciiEquiv.RemoveIf([i, c](const ShortcutTable::Pair& pair) {
+        return pair.second == i || Settings_Vars::NormalizeKeyCode(pair.first) == c;
+    });
     for (std::size_t j = 0; j < keyAscii.size(); ++j)
         if (keyAscii[j] >= 0 && Settings_Vars::NormalizeKeyCode(keyAscii[j]) == c &&
             static_cast<std::int64_t>(j) != i)
@@ -80,8 +79,7 @@ void KeyEquivContainer::ClrClear_Action() {
     keyAscii[static_cast<std::size_t>(k)] = -1;
     // Every code of the key goes, also one the field could not show: afterwards no
     // computer key presses it. The other entries keep their places.
-    const ShortcutTable before = Settings_Vars::keyAsciiEquiv;
-    for (const auto& [code, index] : before.Pairs())
-        if (index == k) Settings_Vars::keyAsciiEquiv.Remove(code);
+    Settings_Vars::keyAsciiEquiv.RemoveIf(
+        [k](const ShortcutTable::Pair& pair) { return pair.second == k; });
     UpdToolTips();
 }

@@ -1,6 +1,7 @@
 #include "shell/dialogs/about_window.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -58,7 +59,9 @@ WAbout::WAbout(QWidget* parent)
     buClose_ = new QPushButton(QStringLiteral("Close"), this);
     buClose_->setGeometry(350, 275, 80, 25);
     buClose_->setFont(SystemFont(14));
-    buClose_->setFocusPolicy(Qt::NoFocus);
+    // The window has no close box: the keyboard closes it through this button or Escape.
+    buClose_->setDefault(true);
+    buClose_->setFocus();
     SetTextColour(buClose_, Qt::black);
     connect(buClose_, &QPushButton::clicked, this, [this] { buClose_Action(); });
 
@@ -88,6 +91,14 @@ void WAbout::closeEvent(QCloseEvent* e) {
     // The pointer may still be over a link, which then gets no exit.
     ShowArrowCursor();
     QWidget::closeEvent(e);
+}
+
+void WAbout::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Cancel)) {
+        buClose_Action();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void WAbout::urlHome2_MouseEnter() { ShowPointingCursor(); }

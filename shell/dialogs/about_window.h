@@ -1,6 +1,7 @@
 #pragma once
 // The About window: the program's name and version and two links, the home page and the
-// support mail address. One at a time; closing it deletes it.
+// support mail address. One at a time; closing it deletes it. Its Close button, the
+// default, holds the keyboard; Escape closes it too.
 
 #include <QPointer>
 #include <QWidget>
@@ -37,6 +38,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     explicit WAbout(QWidget* parent);

@@ -46,17 +46,26 @@ QString SaveFile(const Ftypes::FileType& type, const QString& proposedName) {
         // show the file; Qt has not asked about replacing that name.
         const QString path = type.WithExtension(chosen);
         if (path == chosen || !QFileInfo::exists(path)) return Remember(path);
-        const auto answer = QMessageBox::question(
-            &dialog, QString(),
-            QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                .arg(QFileInfo(path).fileName()));
-        if (answer == QMessageBox::Yes) return Remember(path);
+        if (ReplaceQuestion(&dialog, QFileInfo(path).fileName())->exec() == QMessageBox::Yes)
+            return Remember(path);
         dialog.selectFile(QFileInfo(path).fileName());
     }
 }
 
 void Message(const QString& text) { ShowPlainMessage(QApplication::activeWindow(), text); }
 }  // namespace
+
+std::unique_ptr<QMessageBox> ReplaceQuestion(QWidget* parent, const QString& fileName) {
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Question, QString(),
+        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fileName),
+        QMessageBox::Yes | QMessageBox::No, parent);
+    // A file name is no markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    return box;
+}
 
 Choosers& choosers() {
     static Choosers current{OpenFile, SaveFile, Message};

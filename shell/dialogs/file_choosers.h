@@ -4,8 +4,12 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "shell/files/file_types.h"
+
+class QMessageBox;
+class QWidget;
 
 namespace FileDialogs {
 
@@ -21,5 +25,9 @@ struct Choosers {
 
 // Qt's file dialogs and the program's plain message box unless replaced.
 Choosers& choosers();
+
+// The question before the save dialog replaces a file whose name Qt's own question did not
+// ask about; No is its default and its escape, as in Qt's own.
+std::unique_ptr<QMessageBox> ReplaceQuestion(QWidget* parent, const QString& fileName);
 
 }  // namespace FileDialogs

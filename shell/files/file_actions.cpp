@@ -51,8 +51,12 @@ std::optional<ChosenFile> ChooseAndRead(const Ftypes::FileType& type) {
     return chosen;
 }
 
-void ReportNotSaved(const QString& fileName) {
-    Calculator::SetError("File Error", "Can't save the '" + fileName.toStdString() + "' file");
+QString NotSavedText(const QString& fileName) {
+    return QStringLiteral("Can't save the '%1' file").arg(fileName);
+}
+
+void ReportNotSaved(const QString& text) {
+    Calculator::SetError("File Error", text.toStdString());
     Global_Methods::ShowErrorMessage();
 }
 }  // namespace
@@ -67,12 +71,12 @@ SaveOutcome FileSave(const Ftypes::FileType& type, const QString& defaultName,
                      const Files::OrderedJsonObject& object) {
     const QString chosen = FileDialogs::choosers().saveFile(type, defaultName);
     if (chosen.isEmpty()) {
-        ReportNotSaved(defaultName);
+        ReportNotSaved(NotSavedText(defaultName));
         return SaveOutcome::Cancelled;
     }
     const QString path = type.WithExtension(chosen);
-    if (!Files::WriteWholeFile(path, object.Text())) {
-        ReportNotSaved(QFileInfo(path).fileName());
+    if (const Files::Written written = Files::WriteWholeFile(path, object.Text()); !written) {
+        ReportNotSaved(Files::NotWrittenText(NotSavedText(QFileInfo(path).fileName()), path, written));
         return SaveOutcome::Failed;
     }
     return SaveOutcome::Written;

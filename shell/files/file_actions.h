@@ -19,7 +19,7 @@ enum class SaveOutcome { Written, Cancelled, Failed };
 
 // Asks where to save, proposing defaultName, and writes the object there all or nothing.
 // A cancel reports "Can't save the '<defaultName>' file", a failed write the same of the
-// chosen file, which stays as it was.
+// chosen file, with its folder and the reason; the file stays as it was.
 SaveOutcome FileSave(const Ftypes::FileType& type, const QString& defaultName,
                      const Files::OrderedJsonObject& object);
 

@@ -22,7 +22,10 @@ bool FileType::Names(const QString& fileName) const {
 }
 
 QString FileType::WithExtension(const QString& fileName) const {
-    return Names(fileName) ? fileName : fileName + extension;
+    if (Names(fileName)) return fileName;
+    // "notes." already has the point.
+    if (fileName.endsWith(u'.')) return fileName + identifier;
+    return fileName + extension;
 }
 
 void Initialize() {

@@ -19,7 +19,8 @@ struct FileType {
     QString Filter() const;
     // Whether a file name carries the extension (letter case does not count).
     bool Names(const QString& fileName) const;
-    // The file name with the extension added when it lacks it.
+    // The file name with the extension added when it lacks it; a final point is the
+    // extension's own.
     QString WithExtension(const QString& fileName) const;
 };
 

@@ -81,8 +81,10 @@ LoadOutcome LoadMemoryFile() {
 }
 
 std::optional<QString> SaveMemoryFile() {
-    if (WriteWholeFile(DataFilePath(kMemoryFileName), MemoryFileText())) return std::nullopt;
-    return kMemorySaveError;
+    const QString path = DataFilePath(kMemoryFileName);
+    const Written written = WriteWholeFile(path, MemoryFileText());
+    if (written) return std::nullopt;
+    return NotWrittenText(kMemorySaveError, path, written);
 }
 
 }  // namespace Files

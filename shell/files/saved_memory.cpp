@@ -37,6 +37,13 @@ std::optional<QString> TextMember(const QJsonObject& object, const char* name) {
     return value.toString();
 }
 
+// Whether a marker is absent or holds the expected text: present with anything else, of
+// whatever JSON type, it names another calculator or file.
+bool MarkerFits(const QJsonObject& object, const char* name, QLatin1String expected) {
+    const QJsonValue value = object.value(QLatin1String(name));
+    return value.isUndefined() || (value.isString() && value.toString() == expected);
+}
+
 void Report(std::string title, std::string message) {
     Calculator::SetError(std::move(title), std::move(message));
     Global_Methods::ShowErrorMessage();
@@ -101,13 +108,11 @@ OrderedJsonObject SavedMemoryObject(const MemorySections& sections) {
 }
 
 std::optional<QString> ApplySavedMemoryObject(const QJsonObject& object) {
-    const auto model = TextMember(object, "ID");
-    if (model && *model != QLatin1String("Q7K")) {
+    if (!MarkerFits(object, "ID", QLatin1String("Q7K"))) {
         Report("Wrong calculator File.", "Not for Q7K calculator.");
         return std::nullopt;
     }
-    const auto type = TextMember(object, "TYPE");
-    if (type && *type != QLatin1String("MEMORY")) {
+    if (!MarkerFits(object, "TYPE", QLatin1String("MEMORY"))) {
         Report("Wrong File Type", "The File is not a Memory file..");
         return std::nullopt;
     }

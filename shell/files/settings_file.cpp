@@ -178,8 +178,10 @@ LoadOutcome LoadSettingsFile() {
 
 std::optional<QString> SaveSettingsFile() {
     // The text is built before the file is touched.
-    if (WriteWholeFile(DataFilePath(kSettingsFileName), SettingsFileText())) return std::nullopt;
-    return kSettingsSaveError;
+    const QString path = DataFilePath(kSettingsFileName);
+    const Written written = WriteWholeFile(path, SettingsFileText());
+    if (written) return std::nullopt;
+    return NotWrittenText(kSettingsSaveError, path, written);
 }
 
 }  // namespace Files

@@ -1,7 +1,10 @@
 #include "shell/files/stored_file.h"
 
+#include <QByteArrayView>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <charconv>
+#include <system_error>
 #include <utility>
 
 #include "shell/files/data_folder.h"
@@ -19,6 +22,31 @@ ObjectRead Unusable(QString reason) {
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
+
+bool IsNumberChar(char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+}
+
+// Qt calls a well-formed number beyond the range of a double an "illegal number", as it
+// does a malformed one, and places the error just past it. The number that ends at end
+// when it is such a one, else empty.
+QByteArrayView NumberOutOfRange(const QByteArray& text, qsizetype end) {
+    if (end <= 0 || end > text.size()) return {};
+    qsizetype start = end;
+    while (start > 0 && IsNumberChar(text[start - 1])) --start;
+    const char* first = text.constData() + start;
+    const char* last = text.constData() + end;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(first, last, value);
+    if (error != std::errc::result_out_of_range || stop != last) return {};
+    return QByteArrayView(first, last - first);
+}
+
+QString Quoted(QByteArrayView number) {
+    constexpr qsizetype kShown = 24;
+    if (number.size() <= kShown) return QString::fromLatin1(number);
+    return QString::fromLatin1(number.first(kShown)) + QStringLiteral("…");
+}
 }  // namespace
 
 ObjectRead ParseObjectText(const QByteArray& text) {
@@ -30,6 +58,14 @@ ObjectRead ParseObjectText(const QByteArray& text) {
     if (trimmed.isEmpty()) return read;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(trimmed, &error);
+    if (error.error == QJsonParseError::IllegalNumber) {
+        const QByteArrayView number = NumberOutOfRange(trimmed, error.offset);
+        if (!number.isEmpty())
+            return Unusable(
+                QStringLiteral("it holds a number outside the range of a double (%1 at character %2)")
+                    .arg(Quoted(number))
+                    .arg(number.data() - trimmed.constData() + lead + 1));
+    }
     if (error.error != QJsonParseError::NoError)
         return Unusable(QStringLiteral("it is not valid JSON (%1 at character %2)")
                             .arg(error.errorString())

@@ -26,9 +26,9 @@ std::function<std::optional<QRect>()>& AvailableArea() {
     return current;
 }
 
-double FitScale(QSize available, bool tapeShown, bool memoryShown) {
-    const double width = available.width() - (tapeShown ? kTapeReserve : 0);
-    const double height = available.height() - (memoryShown ? kMemoryReserve : 0);
+double FitScale(QSize room, bool tapeShown, bool memoryShown) {
+    const double width = room.width() - (tapeShown ? kTapeReserve : 0);
+    const double height = room.height() - (memoryShown ? kMemoryReserve : 0);
     // A screen too small for the panes must not give a scale of nothing or less.
     return std::max(kMinScale, std::min(width / kDesignWidth, height / kDesignHeight));
 }
@@ -36,5 +36,7 @@ double FitScale(QSize available, bool tapeShown, bool memoryShown) {
 QPoint CentredPosition(const QRect& available, QSize window) {
     const double left = available.x() + (available.width() - window.width()) / 2.0;
     const double top = available.y() + (available.height() - window.height()) / 2.0;
-    return QPoint(static_cast<int>(std::trunc(left)), static_cast<int>(std::trunc(top)));
+    // A window taller than the area keeps its title bar and menu bar on the screen.
+    return QPoint(static_cast<int>(std::trunc(left)),
+                  std::max(available.y(), static_cast<int>(std::trunc(top))));
 }

@@ -12,10 +12,11 @@
 // replace it.
 std::function<std::optional<QRect>()>& AvailableArea();
 
-// The scale at which the face and the shown panes fill the available area, the smaller
-// of width and height deciding; never below the smallest scale, with no upper bound.
-double FitScale(QSize available, bool tapeShown, bool memoryShown);
+// The scale at which the face and the shown panes fill room (the available area less what
+// the window adds around its panes), the smaller of width and height deciding; never
+// below the smallest scale. The window bounds it from above as it lays itself out.
+double FitScale(QSize room, bool tapeShown, bool memoryShown);
 
-// Where a window of size stands centred on the available area, each coordinate truncated
-// toward zero.
+// Where a window of size, frame included, stands centred on the available area, each
+// coordinate truncated toward zero; never above the area's top.
 QPoint CentredPosition(const QRect& available, QSize window);

@@ -19,9 +19,16 @@ void LayOut(MainWindow* window) {
     if (window) window->UpdateLayout();
 }
 
+// What the window adds around its client area: the menu bar, and the frame where a window
+// manager draws one.
+QSize Surround(const MainWindow& window) {
+    return window.frameGeometry().size() - window.clientArea()->size();
+}
+
 void Centre(MainWindow* window) {
     const std::optional<QRect> available = AvailableArea()();
-    if (window && available) window->move(CentredPosition(*available, window->size()));
+    if (window && available)
+        window->move(CentredPosition(*available, window->frameGeometry().size()));
 }
 
 bool FixedSize(MainWindow* window, double scale) {
@@ -39,8 +46,9 @@ bool App::_mViewLarge_Action() { return FixedSize(window_, kLargeScale); }
 bool App::_mViewFull_Action() {
     const std::optional<QRect> available = AvailableArea()();
     if (!available) return true;
+    const QSize room = available->size() - (window_ ? Surround(*window_) : QSize());
     Global_Variables::scrScale =
-        FitScale(available->size(), Global_Variables::bWinTape, Global_Variables::bWinMem);
+        FitScale(room, Global_Variables::bWinTape, Global_Variables::bWinMem);
     LayOut(window_);
     Centre(window_);
     return true;

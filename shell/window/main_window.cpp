@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/globals/globals.h"
@@ -32,7 +33,7 @@ MainWindow::MainWindow(CalcContainer* face, QWidget* tape, QWidget* memory)
 
     client_ = new ClientArea(this);
     client_->setMinimumSize(600, 338);
-    client_->setMaximumSize(4800, 2700);
+    setMaximumSize(kMaxWindowSize);
     client_->onResize = [this](QSize size) { ClientResized(size); };
     setCentralWidget(client_);
     resize(1200, 675);
@@ -79,7 +80,9 @@ void MainWindow::Event_Open() {
     resize(width, height + ChromeHeight());
     const double left = available.x() + (available.width() - available.x() - width) / 2.0;
     const double top = available.y() + (available.height() - available.y() - height) / 2.0;
-    move(static_cast<int>(std::trunc(left)), static_cast<int>(std::trunc(top)));
+    // A window taller than the screen keeps its title bar and menu bar on it.
+    move(static_cast<int>(std::trunc(left)),
+         std::max(available.y(), static_cast<int>(std::trunc(top))));
 
     face_->setParent(client_);
     face_->setGeometry(0, 0, kDesignWidth, kDesignHeight);
@@ -99,6 +102,10 @@ void MainWindow::UpdateLayout() {
     inLayout_ = true;
     const bool tapeShown = Global_Variables::bWinTape;
     const bool memoryShown = Global_Variables::bWinMem;
+    // Beyond this scale the window could not hold the panes: they would be cut off.
+    const QSize room = kMaxWindowSize - QSize(0, ChromeHeight());
+    Global_Variables::scrScale =
+        std::min(Global_Variables::scrScale, LargestScale(room, tapeShown, memoryShown));
     const PaneLayout layout = LayOutPanes(Global_Variables::scrScale, tapeShown, memoryShown);
 
     if (tapeShown) tape_->setGeometry(layout.tape);

@@ -29,6 +29,8 @@ public:
     QWidget* clientArea() const;
 
     // Sizes the window and places and shows the panes from the scale and the pane flags.
+    // A scale at which the whole window would pass its largest size comes down to the
+    // largest at which it holds the face and the shown panes.
     void UpdateLayout();
 
     // Handlers of the key field.

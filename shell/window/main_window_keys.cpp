@@ -7,6 +7,7 @@
 #include "engine/state/calculator.h"
 #include "face/calc_container.h"
 #include "face/panes.h"
+#include "settings/shortcuts/typed_code.h"
 #include "shell/window/main_window.h"
 
 namespace {
@@ -25,10 +26,12 @@ std::int64_t MainWindow::Identity(const QKeyEvent& key) {
 bool MainWindow::efKeyInput_KeyDown(QKeyEvent& key) {
     // A held key presses its calculator key once, however often the keyboard repeats it.
     if (key.isAutoRepeat()) return true;
-    const QList<uint> text = key.text().toUcs4();
-    if (text.isEmpty()) return true;  // Shift, arrows, function keys
+    // The code the shortcut editor gives the same key: Shift+Tab, which comes as Backtab
+    // and often without text, types as Tab here too.
+    const TypedKey typed = TypedKeyOf(key);
+    if (typed.kind != TypedKey::Kind::Code) return true;  // Shift, arrows, function keys
 
-    const std::int64_t c = text.front();
+    const std::int64_t c = typed.code;
     HeldKey& held = held_[Identity(key)];
     held = HeldKey{};
     if (c == kSpace) {

@@ -32,6 +32,12 @@ double ClampScale(double scale) {
     return std::max(kMinScale, std::min(kMaxScale, scale));
 }
 
+double LargestScale(QSize room, bool tapeShown, bool memoryShown) {
+    const double width = room.width() - (tapeShown ? kTapeWidth : 0);
+    const double height = room.height() - (memoryShown ? kMemoryHeight : 0);
+    return std::min(width / kDesignWidth, height / kDesignHeight);
+}
+
 double ScaleForFaceArea(int width, int height) {
     const double w = std::max(width, 1);
     const double h = std::max(height, 1);

@@ -9,6 +9,8 @@ inline constexpr int kTapeWidth = 250;     // the tape keeps its width at every 
 inline constexpr int kMemoryHeight = 300;  // and the memory view its height
 inline constexpr double kMinScale = 0.25;
 inline constexpr double kMaxScale = 1.0;
+// The largest the window may be, menu bar included.
+inline constexpr QSize kMaxWindowSize(4800, 2700);
 
 struct PaneLayout {
     QSize window;
@@ -20,6 +22,9 @@ struct PaneLayout {
 PaneLayout LayOutPanes(double scale, bool tapeShown, bool memoryShown);
 
 double ClampScale(double scale);
+
+// The largest scale at which the face and the shown panes fit within room.
+double LargestScale(QSize room, bool tapeShown, bool memoryShown);
 
 // The 12:7 rule on the face's own area (the client area without the shown panes): the
 // narrower side sets the scale, clamped to kMinScale..kMaxScale.

@@ -26,6 +26,13 @@ public:
     void Remove(std::int64_t code) {
         std::erase_if(pairs, [code](const auto& pair) { return pair.first == code; });
     }
+    // One code at a time, as a caller without a batch would.
+    void RemoveIndex(std::int64_t index) {
+        std::vector<std::int64_t> codes;
+        for (const auto& pair : pairs)
+            if (pair.second == index) codes.push_back(pair.first);
+        for (const std::int64_t code : codes) Remove(code);
+    }
     std::optional<std::int64_t> Find(std::int64_t code) const {
         for (const auto& pair : pairs)
             if (pair.first == code) return pair.second;
@@ -34,12 +41,15 @@ public:
     Pairs pairs;
 };
 
-enum class Op { Set, Remove, Clear };
+// RemoveIndex takes every pair whose index is step.code away at once.
+enum class Op { Set, Remove, RemoveIndex, Clear };
 
 struct Step {
     Op op;
     std::int64_t code = 0, index = 0;
 };
+
+bool HasIndex(std::int64_t index, const ShortcutTable::Pair& pair) { return pair.second == index; }
 
 struct Script {
     const char* name;
@@ -51,6 +61,9 @@ void Apply(ShortcutTable& table, const Step& step) {
     switch (step.op) {
         case Op::Set: table.Set(step.code, step.index); break;
         case Op::Remove: table.Remove(step.code); break;
+        case Op::RemoveIndex:
+            table.RemoveIf([&step](const auto& pair) { return HasIndex(step.code, pair); });
+            break;
         case Op::Clear: table.Clear(); break;
     }
 }
@@ -75,6 +88,15 @@ TEST(ShortcutTableTest, KeepsTheOrderOfEntryAndFindsEveryCodeAfterEachChange) {
          {{2, 6}}},
         {"removing a code that is not there changes nothing",
          {{Op::Set, 1, 1}, {Op::Remove, 5}, {Op::Set, 1, 2}}, {{1, 2}}},
+        {"several removed at once: the rest move up in their order",
+         {{Op::Set, 1, 7}, {Op::Set, 2, 3}, {Op::Set, 3, 7}, {Op::Set, 4, 3}, {Op::Set, 5, 7},
+          {Op::RemoveIndex, 7}, {Op::Set, 4, 1}, {Op::Set, 2, 2}, {Op::Set, 3, 9}},
+         {{2, 2}, {4, 1}, {3, 9}}},
+        {"all removed at once",
+         {{Op::Set, 1, 7}, {Op::Set, 2, 7}, {Op::RemoveIndex, 7}, {Op::Set, 2, 1}}, {{2, 1}}},
+        {"none to remove changes nothing",
+         {{Op::Set, 1, 7}, {Op::Set, 2, 3}, {Op::RemoveIndex, 5}, {Op::Set, 1, 4}},
+         {{1, 4}, {2, 3}}},
         {"cleared, then filled again",
          {{Op::Set, 1, 1}, {Op::Set, 2, 2}, {Op::Clear}, {Op::Set, 2, 3}, {Op::Set, 1, 4}},
          {{2, 3}, {1, 4}}},
@@ -92,6 +114,8 @@ TEST(ShortcutTableTest, KeepsTheOrderOfEntryAndFindsEveryCodeAfterEachChange) {
                 listed.pairs.clear();
             else if (step.op == Op::Remove)
                 listed.Remove(step.code);
+            else if (step.op == Op::RemoveIndex)
+                listed.RemoveIndex(step.code);
             else
                 listed.Set(step.code, step.index);
             ASSERT_EQ(table.Pairs(), listed.pairs);
@@ -99,8 +123,11 @@ TEST(ShortcutTableTest, KeepsTheOrderOfEntryAndFindsEveryCodeAfterEachChange) {
                 EXPECT_EQ(table.Find(code), index) << code;
                 EXPECT_TRUE(table.Contains(code)) << code;
             }
-            if (step.op == Op::Remove) {
-                EXPECT_FALSE(table.Contains(step.code));
+            // Codes that went are gone from the index too.
+            for (const Step& any : script.steps) {
+                if (any.op == Op::Set) {
+                    EXPECT_EQ(table.Find(any.code), listed.Find(any.code)) << any.code;
+                }
             }
         }
         EXPECT_EQ(table.Pairs(), script.expected);
@@ -121,9 +148,17 @@ TEST(ShortcutTableTest, AgreesWithAListSearchedFromTheStartOverManyRandomChanges
             const std::int64_t i = index(random);
             table.Set(c, i);
             listed.Set(c, i);
-        } else if (k < 99) {
+        } else if (k < 95) {
             table.Remove(c);
             listed.Remove(c);
+        } else if (k < 99) {
+            const std::int64_t i = index(random);
+            const std::size_t before = table.Count();
+            const std::size_t removed =
+                table.RemoveIf([i](const auto& pair) { return HasIndex(i, pair); });
+            listed.RemoveIndex(i);
+            ASSERT_EQ(removed, before - table.Count());
+            ASSERT_EQ(table.Pairs(), listed.pairs) << "step " << n;
         } else {
             table.Clear();
             listed.pairs.clear();

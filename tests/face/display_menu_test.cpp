@@ -76,8 +76,9 @@ TEST_F(DisplayMenuTest, CopyWritesXWithAPeriodAndNoGrouping) {
         double x;
         const char* text;
     };
-    const Row rows[] = {{1.5, "1.5"}, {0.1, "0.1"}, {-1234567.25, "-1234567.25"},
-                        {1e-20, "1e-20"}, {0, "0"}};
+    const Row rows[] = {{1.5, "1.5"},         {0.1, "0.1"},       {-1234567.25, "-1234567.25"},
+                        {100000, "100000"},   {1e-4, "0.0001"},   {1.5e21, "1.5e+21"},
+                        {1e-20, "1e-20"},     {0, "0"}};
     Settings_Vars::decSep = ",";
     Settings_Vars::thSep = ".";
     for (const Row& r : rows) {
@@ -167,6 +168,31 @@ TEST(PastedNumber, ReadsTheUserLocaleFirstThenTheCLocale) {
     for (const LocaleCase& r : rows) {
         SCOPED_TRACE(r.locale.name().toStdString() + " [" + r.text + "]");
         EXPECT_EQ(DisplayMenu::ReadPasted(QString::fromUtf8(r.text), r.locale), r.value);
+    }
+}
+
+struct LongText {
+    const char* name;
+    QString text;
+    std::optional<double> value;
+};
+
+TEST(PastedNumber, TextLongerThanAnyNumberIsNone) {
+    const QString zeros998(998, u'0');
+    const qsizetype huge = 10 * 1000 * 1000;
+    const LongText rows[] = {
+        {"1000 characters", QStringLiteral("1.") + zeros998, 1},
+        {"1001 characters", QStringLiteral("1.") + zeros998 + u'0', std::nullopt},
+        {"a number in a sea of blanks", QString(huge / 2, u' ') + QStringLiteral("2,5") +
+                                            QString(huge / 2, u'\n'), 2.5},
+        {"ten million digits", QStringLiteral("1.") + QString(huge, u'0'), std::nullopt},
+        {"two numbers far apart", QStringLiteral("1 ") + QString(huge, u' ') + QStringLiteral("2"),
+         std::nullopt},
+    };
+    const QLocale de(QLocale::German, QLocale::Germany);
+    for (const LongText& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(DisplayMenu::ReadPasted(r.text, de), r.value);
     }
 }
 

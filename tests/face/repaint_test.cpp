@@ -93,4 +93,25 @@ TEST_F(RepaintTest, APrefixKeyRepaintsEveryKeyOnceAndThenRests) {
     EXPECT_EQ(paints.total(), 0);
 }
 
+// A list menu or the display's menu ends the prefix through the engine; the refresh that
+// follows takes the f picture off the keyboard.
+TEST_F(RepaintTest, APrefixEndedOutsideTheKeysRepaintsTheKeyboard) {
+    const int f = KeyIndexOfCode(42);
+    pane.kbdDown(f);
+    pane.kbdUp(f);
+    ProcessEventsFor(100);
+    PaintCounter paints(&window);
+    Calculator::EndOfEditing();
+    pane.UpdateDisplay();
+    ProcessEventsFor(100);
+    ASSERT_EQ(Calculator::LastFn, "");
+    EXPECT_GE(paints.of(pane.kbdNormal()), 1);
+    for (int i = 0; i < kKeyCount; ++i) EXPECT_GE(paints.of(pane.Key(i)), 1) << i;
+
+    paints.reset();
+    pane.UpdateDisplay();
+    ProcessEventsFor(100);
+    EXPECT_EQ(paints.of(pane.kbdNormal()), 0) << "a refresh with no prefix change leaves it";
+}
+
 }  // namespace

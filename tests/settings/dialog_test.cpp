@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "engine/engine.h"
+#include "face/display/display_colour.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace {
@@ -182,7 +183,7 @@ TEST_F(SettingsTest, OpeningRunsNoHandler) {
     bHilight = false;
     bClickSnd = false;
     bEffSnd = false;
-    Global_Variables::colorDsp = {1, 2, 3};
+    Global_Variables::colorDsp = DisplayColour(iDspBrth);  // as the face shows it
     SettingsWindow& dialog = Open();
     EXPECT_EQ(host.spoken, (std::vector<std::string>{"G functions",
                                                       "Show The Calculator's settings"}))

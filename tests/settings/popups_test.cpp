@@ -175,7 +175,7 @@ TEST_F(PopupTest, WhileOffTheFormatWaitsForOnAndTheDisplayStaysDark) {
     ASSERT_TRUE(Global_Variables::bOFF);
     face.DspNumber("");
     const QImage dark = face.DigitStrip();
-    memory.refills = 0;
+    memory.refills = memory.repaints = tape.repaints = 0;
     Pick(dialog.ppNumFormat(), "SCI");
     Pick(dialog.ppNdigits(), "11");
     Pick(dialog.ppDspBrght(), "3");

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -81,7 +82,46 @@ TEST_F(AboutWindowTest, ItNamesTheProgramAndItsVersion) {
     }
     EXPECT_EQ(about->buClose()->text(), "Close");
     EXPECT_EQ(about->buClose()->geometry(), QRect(350, 275, 80, 25));
-    EXPECT_EQ(about->buClose()->focusPolicy(), Qt::NoFocus);
+}
+
+struct CloseKeyCase {
+    const char* name;
+    int key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    bool closes;
+};
+
+TEST_F(AboutWindowTest, TheKeyboardClosesItThroughTheCloseButtonOrEscape) {
+    // Without a close box, the keyboard is the only way out besides the mouse.
+    const CloseKeyCase rows[] = {
+        {"Escape", Qt::Key_Escape, "\x1b", Qt::NoModifier, true},
+        {"Return presses the default button", Qt::Key_Return, "\r", Qt::NoModifier, true},
+        {"so does keypad Enter", Qt::Key_Enter, "\r", Qt::KeypadModifier, true},
+        {"Space presses the focused button", Qt::Key_Space, " ", Qt::NoModifier, true},
+        {"a letter does nothing", Qt::Key_A, "a", Qt::NoModifier, false},
+    };
+    for (const CloseKeyCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!about) {
+            Choose("mFileAbout");
+            about = WAbout::Existing();
+            ASSERT_TRUE(about);
+        }
+        EXPECT_TRUE(about->buClose()->isDefault());
+        QWidget* focused = about->focusWidget();
+        ASSERT_EQ(focused, about->buClose()) << "the Close button holds the keyboard";
+        // As the keyboard delivers it: to the focused control, on to the window when the
+        // control lets it pass.
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, row.key, row.modifiers, QString::fromLatin1(row.text));
+            QApplication::sendEvent(focused, &key);
+        }
+        EXPECT_EQ(WAbout::Existing() == nullptr, row.closes);
+        Settle();
+        EXPECT_EQ(about.isNull(), row.closes);
+        EXPECT_TRUE(browser.opened.empty());
+    }
 }
 
 struct LinkCase {

@@ -271,7 +271,8 @@ TEST_F(AppTest, APipePutInAFilesPlaceDuringTheRunNeitherHoldsUpNorTakesTheQuitsW
         // The pipe's name in the data folder is simply replaced.
         {Hostile::Fifo, {}},
         // What a link leads to outside the data folder is not the program's to replace.
-        {Hostile::LinkToFifo, {"Error Saving 'Memory'"}},
+        {Hostile::LinkToFifo,
+         {"Error Saving 'Memory' in \"\": the name is a link to something that is not a plain file"}},
     };
     for (const PipeAtQuit& c : cases) {
         SCOPED_TRACE(HostileName(c.kind));
@@ -285,7 +286,9 @@ TEST_F(AppTest, APipePutInAFilesPlaceDuringTheRunNeitherHoldsUpNorTakesTheQuitsW
         const PipeReader reader(pipe);
         ASSERT_TRUE(reader.Open());
         Quit();
-        EXPECT_EQ(messages, c.failures);
+        QStringList failures = c.failures;
+        failures.replaceInStrings(QStringLiteral("\"\""), QStringLiteral("\"%1\"").arg(QFileInfo(Path(kMemoryFileName)).absolutePath()));
+        EXPECT_EQ(messages.join('|').toStdString(), failures.join('|').toStdString());
         EXPECT_EQ(reader.Written(), QByteArray()) << "nothing went into the pipe";
         EXPECT_EQ(Contents(kSettingsFileName), Files::SettingsFileText());
         if (c.kind == Hostile::Fifo) {
@@ -353,9 +356,12 @@ TEST_F(AppTest, AStoredScaleIsClampedWhenTheWindowOpens) {
 TEST_F(AppTest, EachFailedWriteAtQuitIsSaidAndTheQuitGoesOn) {
     Start();
     Put("in the way", "a file");
-    Global_Variables::AppFolder = Path("in the way").toStdString();
+    const QString inTheWay = Path("in the way");
+    Global_Variables::AppFolder = inTheWay.toStdString();
     EXPECT_FALSE(app->Event_CancelClose());
-    EXPECT_EQ(messages, QStringList({"Error Saving 'Settings'", "Error Saving 'Memory'"}));
+    const QString where = QStringLiteral(" in \"%1\": the folder does not exist").arg(inTheWay);
+    EXPECT_EQ(messages.join('|').toStdString(),
+              ("Error Saving 'Settings'" + where + "|Error Saving 'Memory'" + where).toStdString());
 }
 
 TEST_F(AppTest, TheTapeIsKeptFromOneRunToTheNext) {
@@ -391,10 +397,14 @@ TEST_F(AppTest, AnUnreadableTapeFileIsSaidOnceAfterTheWindowShows) {
 TEST_F(AppTest, TheQuitWritesTheTapeFirstAndGoesOnWhenAWriteFails) {
     Start();
     Put("in the way", "a file");
-    Global_Variables::AppFolder = Path("in the way").toStdString();
+    const QString inTheWay = Path("in the way");
+    Global_Variables::AppFolder = inTheWay.toStdString();
     Quit();
-    EXPECT_EQ(messages, QStringList({"Error Saving Paper Tape content", "Error Saving 'Settings'",
-                                     "Error Saving 'Memory'"}));
+    const QString where = QStringLiteral(" in \"%1\": the folder does not exist").arg(inTheWay);
+    EXPECT_EQ(messages.join('|').toStdString(),
+              ("Error Saving Paper Tape content" + where + "|Error Saving 'Settings'" + where +
+               "|Error Saving 'Memory'" + where)
+                  .toStdString());
 }
 
 TEST_F(AppTest, NothingIsWrittenWhenStartUpNeverFinished) {

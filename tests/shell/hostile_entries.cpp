@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <chrono>
+#include <csignal>
 #include <utility>
 #include <vector>
 
@@ -125,4 +126,17 @@ FifoReaderRelease::FifoReaderRelease(QStringList paths) : paths_(std::move(paths
 FifoReaderRelease::~FifoReaderRelease() {
     stop_ = true;
     thread_.join();
+}
+
+FileSizeLimit::FileSizeLimit() {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved_;
+    tight.rlim_cur = 8;
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, savedSignal_);
 }

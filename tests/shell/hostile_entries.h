@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <sys/resource.h>
+
 #include <atomic>
 #include <thread>
 
@@ -22,6 +24,18 @@ void PutHostile(Hostile kind, const QString& path, const QString& elsewhere);
 // Whether path holds kind just as PutHostile left it.
 bool IsHostile(Hostile kind, const QString& path, const QString& elsewhere);
 bool IsFifo(const QString& path);
+
+// While it lives, this process may write files of at most 8 bytes: a longer write fails
+// part way, as on a full disk, also for the superuser.
+class FileSizeLimit {
+public:
+    FileSizeLimit();
+    ~FileSizeLimit();
+
+private:
+    rlimit saved_{};
+    void (*savedSignal_)(int) = nullptr;
+};
 
 // Every name in the watched folders that was opened or read while the watch ran.
 class OpenWatch {

@@ -23,8 +23,9 @@ protected:
         Open();
         host.Clear();
     }
-    void Send(QEvent::Type type, int key, const QString& text, quint32 scan, bool repeat) {
-        QKeyEvent event(type, key, Qt::NoModifier, scan, 0, 0, text, repeat);
+    void Send(QEvent::Type type, int key, const QString& text, quint32 scan, bool repeat,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(type, key, modifiers, scan, 0, 0, text, repeat);
         QCoreApplication::sendEvent(window->efKeyInput(), &event);
     }
     void Press(int key, const QString& text, quint32 scan = 0, bool repeat = false) {
@@ -127,6 +128,36 @@ TEST_F(KeyInputTest, TypedKeysPressTheirCalculatorKeys) {
         Type(QString::fromLatin1(c.typed));
         EXPECT_EQ(Calculator::X(), c.x);
         EXPECT_EQ(Calculator::Y(), c.y);
+    }
+}
+
+struct NamedKeyCase {
+    const char* name;
+    int key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    double x, y;  // after 2 ENTER 3 and the key
+};
+
+TEST_F(KeyInputTest, KeysWithAKeyCodeOfTheirOwnTypeItWhateverTextTheyBring) {
+    // The codes the shortcut editor gives them, so that what it assigns, they press.
+    const NamedKeyCase cases[] = {
+        {"Shift+Tab swaps x and y", Qt::Key_Backtab, "", Qt::ShiftModifier, 2, 3},
+        {"Shift+Tab with a tab's text", Qt::Key_Backtab, "\t", Qt::ShiftModifier, 2, 3},
+        {"Tab without text", Qt::Key_Tab, "", Qt::NoModifier, 2, 3},
+        {"Return without text", Qt::Key_Return, "", Qt::NoModifier, 3, 3},
+        {"keypad Enter without text", Qt::Key_Enter, "", Qt::KeypadModifier, 3, 3},
+        {"Backspace without text", Qt::Key_Backspace, "", Qt::NoModifier, 0, 2},
+    };
+    for (const NamedKeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEngine();
+        Type(QStringLiteral("2\r3"));
+        Send(QEvent::KeyPress, c.key, QString::fromLatin1(c.text), 0, false, c.modifiers);
+        Send(QEvent::KeyRelease, c.key, QString::fromLatin1(c.text), 0, false, c.modifiers);
+        EXPECT_EQ(Calculator::X(), c.x);
+        EXPECT_EQ(Calculator::Y(), c.y);
+        EXPECT_TRUE(window->efKeyInput()->text().isEmpty());
     }
 }
 

@@ -68,18 +68,23 @@ TEST_F(MemoryViewStartTest, StartUpShowsTheStoredStateBelowTheFace) {
     EXPECT_TRUE(Item("mViewMem")->isChecked());
 }
 
-TEST_F(MemoryViewStartTest, AHiddenViewIsOpenedAllTheSameAndShownLaterAsItWas) {
+TEST_F(MemoryViewStartTest, AHiddenViewIsOpenedAllTheSameAndShowsTheStateOfTheMomentItIsShown) {
     EXPECT_FALSE(View().isVisible());
     ASSERT_EQ(View().lbPrg()->Rows().Rows(), 1000);
-    X() = 8;
+    const auto press = [](std::int64_t code) {
+        const int key = KeyIndexOfCode(code);
+        Global_Variables::objCalc->kbdDown(key);
+        Global_Variables::objCalc->kbdUp(key);
+    };
+    for (const std::int64_t code : {7, 36, 8, 40, 9, 36}) press(code);  // 7 ENTER 8 + 9 ENTER
     Choose("mViewMem");
     EXPECT_TRUE(View().isVisible());
     EXPECT_EQ(View().width(), 720);
-    EXPECT_EQ(View().lbStk()->Rows().Cell(3, 1), "+0.00") << "showing it does not refill";
-    const int key = KeyIndexOfCode(36);  // ENTER
-    Global_Variables::objCalc->kbdDown(key);
-    Global_Variables::objCalc->kbdUp(key);
-    EXPECT_EQ(View().lbStk()->Rows().Cell(2, 1), "+8.00") << "every key refills";
+    EXPECT_EQ(View().lbStk()->Rows().Cell(3, 1), "+9.00") << "showing it refills";
+    EXPECT_EQ(View().lbStk()->Rows().Cell(2, 1), "+9.00");
+    EXPECT_EQ(View().lbStk()->Rows().Cell(1, 1), "+15.00");
+    press(40);  // +
+    EXPECT_EQ(View().lbStk()->Rows().Cell(3, 1), "+18.00") << "every key refills";
 }
 
 TEST_F(MemoryViewStartTest, TheWindowLaysTheViewOutAtEverySize) {

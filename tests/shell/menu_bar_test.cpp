@@ -195,7 +195,8 @@ TEST_F(MenuBarTest, SizeItemsAreTickedAtTheirExactScales) {
          {"mViewMedium"}},
         {"Maximum on a screen that gives 0.5", {"mViewFull"}, 0.5, {"mViewLarge"}},
     };
-    screen = QRect(0, 0, 1200, 700);
+    // The room the window gives its panes on this screen is 1200 x 700.
+    screen = QRect(QPoint(0, 0), QSize(1200, 700) + Surround());
     for (const SizeRow& row : rows) {
         SCOPED_TRACE(row.name);
         Global_Variables::scrScale = 0.3;

@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/engine.h"
 #include "face/calc_container.h"
@@ -16,6 +18,7 @@
 #include "shell/dialogs/about_window.h"
 #include "shell/dialogs/save_dialog.h"
 #include "shell/menus/screen_fit.h"
+#include "shell/window/key_field.h"
 #include "shell/window/main_window.h"
 #include "shell/window/window_layout.h"
 #include "tests/shell/menu_fixture.h"
@@ -73,16 +76,17 @@ TEST_F(MenuCommandTest, FixedSizesSetTheScaleLayOutAndCentreTheWindow) {
         Choose(row.command);
         EXPECT_EQ(Global_Variables::scrScale, row.scale);
         EXPECT_EQ(Client(), row.client);
-        EXPECT_EQ(Window().pos(), CentredPosition(*screen, Window().size()));
+        // The frame, where there is one, is centred with the window.
+        EXPECT_EQ(Window().pos(), CentredPosition(*screen, Window().frameGeometry().size()));
     }
     // The panes count in the window's size.
     Global_Variables::bWinTape = Global_Variables::bWinMem = true;
     Choose("mViewSmall");
     EXPECT_EQ(Client(), QSize(850, 650));
-    EXPECT_EQ(Window().pos(), CentredPosition(*screen, Window().size()));
+    EXPECT_EQ(Window().pos(), CentredPosition(*screen, Window().frameGeometry().size()));
 }
 
-TEST(CentredPosition, TruncatesTowardZero) {
+TEST(CentredPosition, TruncatesTowardZeroAndNeverGoesAboveTheTop) {
     struct Row {
         QRect available;
         QSize window;
@@ -91,28 +95,35 @@ TEST(CentredPosition, TruncatesTowardZero) {
     const Row rows[] = {
         {{0, 0, 1920, 1040}, {720, 439}, {600, 300}},
         {{10, 20, 1920, 1040}, {971, 720}, {484, 180}},
-        {{0, 0, 801, 600}, {1000, 701}, {-99, -50}},
+        {{0, 0, 801, 600}, {1000, 701}, {-99, 0}},
         {{-1280, 0, 1280, 1024}, {601, 351}, {-940, 336}},
+        {{0, 40, 1920, 1040}, {1851, 1099}, {34, 40}},
     };
     for (const Row& r : rows) EXPECT_EQ(CentredPosition(r.available, r.window), r.at);
 }
+
+// Which side of the available area sets Maximum Size's scale.
+enum class Limit { Width, Height, Smallest };
 
 struct FullRow {
     const char* name;
     QRect available;
     bool tape, memory;
-    double scale;
+    Limit limit;
+    int room;  // that side less the panes' reserve, before the menu bar and frame
 };
 
-TEST_F(MenuCommandTest, MaximumSizeFitsTheFaceAndTheShownPanesToTheScreen) {
+TEST_F(MenuCommandTest, MaximumSizeFitsTheWholeWindowToTheScreen) {
     const FullRow rows[] = {
-        {"1920 x 1040, no panes", {0, 0, 1920, 1040}, false, false, 0.7428571428571429},
-        {"1920 x 1040, both panes", {0, 0, 1920, 1040}, true, true, 0.5142857142857142},
-        {"1920 x 1040, the tape", {0, 0, 1920, 1040}, true, false, 0.6958333333333333},
-        {"1920 x 1040, the memory view", {0, 0, 1920, 1040}, false, true, 0.5142857142857142},
-        {"a large screen has no upper bound", {0, 0, 3840, 2100}, false, false, 1.5},
-        {"a small screen with both panes", {0, 0, 800, 600}, true, true, 0.25},
-        {"a screen smaller than the panes", {0, 0, 200, 300}, true, true, 0.25},
+        {"1920 x 1080, no panes", {0, 0, 1920, 1080}, false, false, Limit::Height, 1080},
+        {"1920 x 1040, no panes", {0, 0, 1920, 1040}, false, false, Limit::Height, 1040},
+        {"1920 x 1040, both panes", {0, 0, 1920, 1040}, true, true, Limit::Height, 720},
+        {"1920 x 1040, the tape", {0, 0, 1920, 1040}, true, false, Limit::Width, 1670},
+        {"1920 x 1040, the memory view", {0, 0, 1920, 1040}, false, true, Limit::Height, 720},
+        {"below a panel at the top", {0, 40, 1920, 1040}, false, false, Limit::Height, 1040},
+        {"a large screen", {0, 0, 3840, 2100}, false, false, Limit::Height, 2100},
+        {"a small screen with both panes", {0, 0, 800, 600}, true, true, Limit::Smallest, 0},
+        {"a screen smaller than the panes", {0, 0, 200, 300}, true, true, Limit::Smallest, 0},
     };
     for (const FullRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -120,23 +131,93 @@ TEST_F(MenuCommandTest, MaximumSizeFitsTheFaceAndTheShownPanesToTheScreen) {
         Global_Variables::bWinTape = row.tape;
         Global_Variables::bWinMem = row.memory;
         Global_Variables::scrScale = 0.3;
+        Window().move(5, 5);
         Choose("mViewFull");
-        EXPECT_EQ(Global_Variables::scrScale, row.scale);
-        EXPECT_EQ(Client(), LayOutPanes(row.scale, row.tape, row.memory).window);
-        EXPECT_EQ(Window().pos(), CentredPosition(row.available, Window().size()));
+        const QSize around = Surround();
+        const double scale = row.limit == Limit::Width    ? (row.room - around.width()) / 2400.0
+                             : row.limit == Limit::Height ? (row.room - around.height()) / 1400.0
+                                                          : 0.25;
+        EXPECT_EQ(Global_Variables::scrScale, scale);
+        EXPECT_EQ(Client(), LayOutPanes(scale, row.tape, row.memory).window);
+        const QRect frame = Window().frameGeometry();
+        EXPECT_EQ(frame.topLeft(), CentredPosition(row.available, frame.size()));
+        EXPECT_GE(frame.top(), row.available.top()) << "never above the top";
+        if (row.limit != Limit::Smallest) {
+            EXPECT_TRUE(row.available.contains(frame)) << "menu bar and frame included";
+        }
     }
 }
 
-TEST_F(MenuCommandTest, ASizeTheWindowCannotHoldLeavesTheNextLayoutExact) {
-    // Scale 2 asks for a face 2800 high, above the window's largest client area.
-    screen = QRect(0, 0, 5120, 2800);
+TEST_F(MenuCommandTest, MaximumSizeOnThePlatformsOwnScreenFillsIt) {
+    const QRect available = QGuiApplication::screens().front()->availableGeometry();
+    screen = available;
     Choose("mViewFull");
-    EXPECT_EQ(Global_Variables::scrScale, 2.0);
+    const QRect frame = Window().frameGeometry();
+    EXPECT_TRUE(available.contains(frame));
+    // One side is filled but for the truncation to whole pixels.
+    EXPECT_TRUE(available.width() - frame.width() <= 1 || available.height() - frame.height() <= 1)
+        << frame.width() << "x" << frame.height();
+}
+
+TEST_F(MenuCommandTest, AScreenBeyondTheWindowsLargestSizeGivesTheLargestScale) {
+    screen = QRect(0, 0, 5120, 2880);
+    Choose("mViewFull");
+    const int bar = Window().height() - Client().height();
+    EXPECT_EQ(Global_Variables::scrScale, (2700.0 - bar) / 1400);
+    EXPECT_EQ(Client(), LayOutPanes(Global_Variables::scrScale, false, false).window);
+    // A layout after the largest one is exact too.
     Choose("mViewSmall");
     EXPECT_EQ(Client(), QSize(600, 350));
     Settle(50);
     EXPECT_EQ(Client(), QSize(600, 350));
     EXPECT_EQ(Global_Variables::scrScale, 0.25);
+}
+
+struct LargestRow {
+    const char* name;
+    bool tape, memory;
+    std::vector<const char*> thenChosen;
+    Limit limit;
+};
+
+TEST_F(MenuCommandTest, TheFaceGrowsNoFurtherThanTheWholeWindowCanHoldWithItsPanes) {
+    const LargestRow rows[] = {
+        {"the face alone", false, false, {}, Limit::Height},
+        {"with the tape", true, false, {}, Limit::Width},
+        {"with the memory view", false, true, {}, Limit::Height},
+        {"with both", true, true, {}, Limit::Height},
+        {"the memory view shown at the largest face", false, false, {"mViewMem"}, Limit::Height},
+        {"the tape shown at the largest face", false, false, {"mViewTape"}, Limit::Width},
+    };
+    for (const LargestRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Global_Variables::bWinTape = row.tape;
+        Global_Variables::bWinMem = row.memory;
+        // One step takes the face past every largest scale.
+        Global_Variables::scrScale = 1.9;
+        Choose("mViewPlus5");
+        for (const char* command : row.thenChosen) Choose(command);
+
+        const bool tape = Global_Variables::bWinTape, memory = Global_Variables::bWinMem;
+        const int bar = Window().height() - Client().height();
+        const double largest =
+            row.limit == Limit::Width ? (4800.0 - (tape ? 250 : 0)) / 2400
+                                      : (2700.0 - bar - (memory ? 300 : 0)) / 1400;
+        EXPECT_EQ(Global_Variables::scrScale, largest);
+        EXPECT_EQ(Client(), LayOutPanes(largest, tape, memory).window);
+        EXPECT_LE(Window().width(), 4800);
+        EXPECT_LE(Window().height(), 2700);
+        // Every shown pane lies whole inside the client area.
+        for (QWidget* pane : Window().clientArea()->findChildren<QWidget*>(
+                 QString(), Qt::FindDirectChildrenOnly))
+            if (pane->isVisible() && pane != Window().efKeyInput()) {
+                EXPECT_TRUE(Window().clientArea()->rect().contains(pane->geometry()))
+                    << pane->metaObject()->className();
+            }
+        Choose("mViewPlus5");
+        EXPECT_EQ(Global_Variables::scrScale, largest) << "Increase Size stops there";
+        Global_Variables::bWinTape = Global_Variables::bWinMem = false;
+    }
 }
 
 TEST_F(MenuCommandTest, MaximumSizeWithoutAScreenDoesNothing) {
@@ -237,12 +318,12 @@ TEST_F(MenuCommandTest, CopyWritesXWithoutEndingTheEntry) {
     EXPECT_TRUE(host.rows.empty());
 
     Keys("ENTER");
-    X() = -1.25e-7;
+    X() = -1.25e-8;
     bPrgMode = true;
     EndOfEditing();
     const std::string programLine = dspLine;
     Choose("mEditCopy");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "-1.25e-07");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "-1.25e-8");
     EXPECT_EQ(dspLine, programLine);
 }
 
@@ -259,7 +340,7 @@ TEST_F(MenuCommandTest, PasteLiftsWhenLiftIsOnStoresPrintsAndEndsTheEntry) {
         {"after an operation", "7 ENTER 1 +", "2.5", {2.5, 8, 0, 0}, true},
         {"after ENTER", "7 ENTER", "2.5", {2.5, 7, 0, 0}, true},
         {"while a number is keyed", "9 ENTER 1 2", "2.5", {2.5, 12, 9, 0}, true},
-        {"the number Copy wrote", "5", "-1.25e-07", {-1.25e-7, 5, 0, 0}, true},
+        {"the number Copy wrote", "5", "-1.25e-8", {-1.25e-8, 5, 0, 0}, true},
         {"text that is no number", "1 2", "abc", {12, 0, 0, 0}, false},
         {"an infinity", "1 2", "inf", {12, 0, 0, 0}, false},
     };

@@ -9,6 +9,7 @@
 #include "shell/dialogs/file_choosers.h"
 #include "shell/menus/main_menu_bar.h"
 #include "shell/menus/screen_fit.h"
+#include "shell/window/main_window.h"
 
 const QStringList kAllItems = {
     "mFileAbout", "mFileLoad",  "mFileSave",   "mFileSettings", "mFileQuit",  "mEditUndo",
@@ -72,6 +73,10 @@ QStringList MenuTest::CheckedItems() const {
     for (const QString& name : kAllItems)
         if (Bar().Item(name)->isChecked()) names << name;
     return names;
+}
+
+QSize MenuTest::Surround() const {
+    return Window().frameGeometry().size() - Window().clientArea()->size();
 }
 
 QString MenuTest::UserFile(const QString& name) const { return QDir(home.path()).filePath(name); }

@@ -43,6 +43,8 @@ protected:
     // The names of the enabled items among the seventeen that are not separators.
     QStringList EnabledItems() const;
     QStringList CheckedItems() const;
+    // What the main window adds around its panes: the menu bar and the platform's frame.
+    QSize Surround() const;
     // A file in the test's own folder, outside the program's data folder.
     QString UserFile(const QString& name) const;
     void PutUserFile(const QString& name, const QByteArray& bytes) const;

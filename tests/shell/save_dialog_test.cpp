@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
@@ -139,7 +141,8 @@ TEST_F(SaveDialogTest, AFileNameWithoutTheExtensionGetsIt) {
         const char* written;
     };
     const Row rows[] = {{"plain", "plain.q7k"}, {"notes.txt", "notes.txt.q7k"},
-                        {"kept.q7k", "kept.q7k"}, {"UPPER.Q7K", "UPPER.Q7K"}};
+                        {"kept.q7k", "kept.q7k"}, {"UPPER.Q7K", "UPPER.Q7K"},
+                        {"dotted.", "dotted.q7k"}, {"twice..", "twice..q7k"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
         saveAnswer = UserFile(row.typed);
@@ -148,19 +151,49 @@ TEST_F(SaveDialogTest, AFileNameWithoutTheExtensionGetsIt) {
     }
 }
 
-TEST_F(SaveDialogTest, AFailedWriteSaysSoAndLeavesTheDialogAndTheOldFile) {
+TEST_F(SaveDialogTest, ReplacingAFileOfTheNameWithOurExtensionIsAskedWithNoAsTheDefault) {
+    // "a.txt" typed while "a.txt.q7k" exists: Qt asked about neither name.
+    const auto question = FileDialogs::ReplaceQuestion(nullptr, QStringLiteral("a.txt.q7k"));
+    EXPECT_EQ(question->text(), "a.txt.q7k already exists.\nDo you want to replace it?");
+    EXPECT_EQ(question->escapeButton(), question->button(QMessageBox::No));
+    question->show();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(question.get(), &enter);
+    EXPECT_EQ(question->clickedButton(), question->button(QMessageBox::No)) << "Return keeps the file";
+}
+
+TEST_F(SaveDialogTest, AFailedWriteSaysWhereAndWhyAndLeavesTheDialogAndTheOldFile) {
+    struct Row {
+        const char* name;
+        const char* chosen;
+        const char* reason;
+    };
     // A folder stands where the file would go: the write cannot replace it.
     ASSERT_TRUE(QDir().mkpath(UserFile("taken.q7k/inside")));
-    WFileData* dialog = WFileData::Open({true, true, false, false});
-    saveAnswer = UserFile("taken.q7k");
-    dialog->buOk()->click();
-    EXPECT_EQ(host.dialogs, std::vector<std::string>{"File Error\nCan't save the 'taken.q7k' file"});
-    EXPECT_EQ(WFileData::Existing(), dialog) << "open for another try";
-    EXPECT_EQ(dialog->Ticked(), (MemorySections{true, true, false, false}));
+    const Row rows[] = {
+        {"a folder in the file's place", "taken.q7k", "a folder has that name"},
+        {"a folder that does not exist", "gone/lost.q7k", "the folder does not exist"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.Clear();
+        WFileData* dialog = WFileData::Open({true, true, false, false});
+        saveAnswer = UserFile(row.chosen);
+        dialog->buOk()->click();
+        const QFileInfo chosen(saveAnswer);
+        EXPECT_EQ(host.dialogs,
+                  std::vector<std::string>{
+                      QStringLiteral("File Error\nCan't save the '%1' file in \"%2\": %3")
+                          .arg(chosen.fileName(), chosen.absolutePath(), QLatin1String(row.reason))
+                          .toStdString()});
+        EXPECT_EQ(WFileData::Existing(), dialog) << "open for another try";
+        EXPECT_EQ(dialog->Ticked(), (MemorySections{true, true, false, false}));
+    }
     EXPECT_TRUE(QDir(UserFile("taken.q7k/inside")).exists());
+    EXPECT_FALSE(QFileInfo::exists(UserFile("gone")));
 
     saveAnswer = UserFile("free.q7k");
-    dialog->buOk()->click();
+    WFileData::Existing()->buOk()->click();
     EXPECT_NE(UserFileContents("free.q7k"), "<absent>");
     EXPECT_EQ(WFileData::Existing(), nullptr);
 }

@@ -3,13 +3,11 @@
 #include "shell/files/session_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
 #include <functional>
 
 #include "engine/engine.h"
@@ -17,6 +15,7 @@
 #include "shell/files/memory_file.h"
 #include "shell/files/settings_file.h"
 #include "tests/shell/files_fixture.h"
+#include "tests/shell/hostile_entries.h"
 
 namespace {
 
@@ -96,13 +95,17 @@ TEST_F(SessionFilesTest, ABadFileIsSetAsideAndTheProgramGoesOn) {
         {"settings an array", true, "[1,2]", "does not hold a JSON object"},
         {"settings a string", true, "\"text\"", "not valid JSON"},
         {"settings cut short", true, R"({"ANGL":"RAD","BCLK":fal)", "not valid JSON"},
-        {"settings with a number beyond doubles", true, R"({"VCLK":1e999})", "not valid JSON"},
+        {"settings with a number beyond doubles", true, R"({"VCLK":1e999})",
+         "it holds a number outside the range of a double (1e999 at character 9)"},
         {"settings with garbage after the object", true, R"({"DECS":5} x)", "not valid JSON"},
         {"settings a folder", true, QByteArray(), "not a regular file"},
         {"memory not JSON", false, "{bad", "not valid JSON"},
         {"memory an array", false, "[1,2]", "does not hold a JSON object"},
         {"memory cut short", false, R"({"TYPE":"MEMORY","Stk-X":2.5,"REG-0)", "not valid JSON"},
-        {"memory with a number beyond doubles", false, R"({"Stk-X":-1e999})", "not valid JSON"},
+        {"memory with a number beyond doubles", false, " \n{\"Stk-X\":-1e999}",
+         "it holds a number outside the range of a double (-1e999 at character 12)"},
+        {"memory with a number too small for doubles", false, R"({"Stk-X":1e-400})",
+         "it holds a number outside the range of a double (1e-400 at character 10)"},
         {"memory of zero bytes after a crash", false, QByteArray(4, '\0'), "not valid JSON"},
         {"memory a folder", false, QByteArray(), "not a regular file"},
     };
@@ -176,29 +179,11 @@ TEST_F(SessionFilesTest, ABadFileThatCannotBeMovedIsNotReplacedAtQuit) {
 }
 
 // Writes beyond a few bytes fail, as on a full disk.
-class FileSizeLimit {
-public:
-    FileSizeLimit() {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tight = saved_;
-        tight.rlim_cur = 8;
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, savedSignal_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*savedSignal_)(int) = nullptr;
-};
-
 struct WriteFailure {
     const char* name;
     bool needsLimitedUser;  // the superuser writes into read-only folders
     std::function<void(const QString&folder)> begin, end;
+    const char* reason;
 };
 
 TEST_F(SessionFilesTest, AFailedWriteIsReportedAndTheOldFileStaysWhole) {
@@ -210,9 +195,10 @@ TEST_F(SessionFilesTest, AFailedWriteIsReportedAndTheOldFileStaysWhole) {
          },
          [](const QString& folder) {
              QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-         }},
+         },
+         "the folder is read-only"},
         {"disk full", false, [&](const QString&) { limit = std::make_unique<FileSizeLimit>(); },
-         [&](const QString&) { limit.reset(); }},
+         [&](const QString&) { limit.reset(); }, "the file would be larger than the system allows"},
     };
     for (const WriteFailure& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,7 +219,9 @@ TEST_F(SessionFilesTest, AFailedWriteIsReportedAndTheOldFileStaysWhole) {
         const QStringList failures = session.SaveAtQuit();
         c.end(folder);
 
-        EXPECT_EQ(failures, QStringList({"Error Saving 'Settings'", "Error Saving 'Memory'"}));
+        const QString where = QStringLiteral(" in \"%1\": ").arg(folder) + c.reason;
+        EXPECT_EQ(failures,
+                  QStringList({"Error Saving 'Settings'" + where, "Error Saving 'Memory'" + where}));
         EXPECT_EQ(Contents(kSettingsFileName), oldSettings);
         EXPECT_EQ(Contents(kMemoryFileName), oldMemory);
         EXPECT_EQ(FolderEntries(), QStringList({kMemoryFileName, kSettingsFileName}))
@@ -247,7 +235,9 @@ TEST_F(SessionFilesTest, AFailedSettingsWriteStillLetsTheMemoryBeWritten) {
     Calculator::X() = 7;
     Files::SessionFiles session;
     session.MarkStarted();
-    EXPECT_EQ(session.SaveAtQuit(), QStringList({"Error Saving 'Settings'"}));
+    EXPECT_EQ(session.SaveAtQuit(),
+              QStringList({QStringLiteral("Error Saving 'Settings' in \"%1\": a folder has that name")
+                               .arg(folder.path())}));
     EXPECT_TRUE(QFileInfo(Path(kSettingsFileName + "/in the way")).isDir());
     EXPECT_EQ(Contents(kMemoryFileName), Files::MemoryFileText());
 }
@@ -258,7 +248,8 @@ TEST_F(SessionFilesTest, WithoutADataFolderWritesFailAndReadsFindNothing) {
     EXPECT_TRUE(session.Load().isEmpty());
     session.MarkStarted();
     EXPECT_EQ(session.SaveAtQuit(),
-              QStringList({"Error Saving 'Settings'", "Error Saving 'Memory'"}));
+              QStringList({"Error Saving 'Settings': there is no folder to keep it in",
+                           "Error Saving 'Memory': there is no folder to keep it in"}));
 }
 
 }  // namespace

@@ -157,18 +157,20 @@ enum class Target { Nothing, PlainFile, LinkToPlainFile, Pipe, LinkToPipe, LinkT
 struct WriteCase {
     const char* name;
     Target target;
-    bool written;
+    const char* reason;  // "" when written
 };
+
+const char kNotPlain[] = "the name is a link to something that is not a plain file";
 
 TEST_F(StoredBytesTest, AWriteReplacesAPlainFileButNeverWhatALinkLeadsToThatIsNone) {
     const WriteCase cases[] = {
-        {"nothing there yet", Target::Nothing, true},
-        {"a plain file", Target::PlainFile, true},
-        {"a link to a plain file elsewhere", Target::LinkToPlainFile, true},
-        {"a pipe in the file's own place", Target::Pipe, true},
-        {"a link to a pipe elsewhere", Target::LinkToPipe, false},
-        {"a link to a device elsewhere", Target::LinkToDevice, false},
-        {"a folder", Target::Folder, false},
+        {"nothing there yet", Target::Nothing, ""},
+        {"a plain file", Target::PlainFile, ""},
+        {"a link to a plain file elsewhere", Target::LinkToPlainFile, ""},
+        {"a pipe in the file's own place", Target::Pipe, ""},
+        {"a link to a pipe elsewhere", Target::LinkToPipe, kNotPlain},
+        {"a link to a device elsewhere", Target::LinkToDevice, kNotPlain},
+        {"a folder", Target::Folder, "a folder has that name"},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,10 +210,12 @@ TEST_F(StoredBytesTest, AWriteReplacesAPlainFileButNeverWhatALinkLeadsToThatIsNo
         ::stat(awayName.constData(), &before);
 
         const FifoReaderRelease release({away});
-        EXPECT_EQ(Files::WriteWholeFile(path, "{}"), c.written);
+        const Files::Written result = Files::WriteWholeFile(path, "{}");
+        EXPECT_EQ(result.reason.toStdString(), c.reason);
+        EXPECT_EQ(bool(result), *c.reason == '\0');
         EXPECT_FALSE(release.ReaderSeen());
         const QString written = c.target == Target::LinkToPlainFile ? away : path;
-        if (c.written) {
+        if (result) {
             QFile file(written);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             EXPECT_EQ(file.readAll(), "{}");
@@ -236,6 +240,68 @@ TEST_F(StoredBytesTest, AWriteReplacesAPlainFileButNeverWhatALinkLeadsToThatIsNo
                   "Settings.txt")
             << "no file left over beside it";
     }
+}
+
+struct FailedWrite {
+    const char* name;
+    QString path;
+    bool sizeLimit;
+    const char* reason;
+};
+
+TEST_F(StoredBytesTest, AFailedWriteTellsTheSystemsReasonAndLeavesTheOldFile) {
+    // Failures that hold for the superuser as for anyone: each from a different step.
+    Put("Settings.txt", "old");
+    const FailedWrite cases[] = {
+        {"no path", QString(), false, "there is no folder to keep it in"},
+        {"a folder that does not exist", Path("gone/Settings.txt"), false,
+         "the folder does not exist"},
+        {"a file where the folder should be", Path("Settings.txt/Settings.txt"), false,
+         "the folder does not exist"},
+        {"a write cut short", Path("Settings.txt"), true,
+         "the file would be larger than the system allows"},
+    };
+    for (const FailedWrite& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<FileSizeLimit> limit;
+        if (c.sizeLimit) limit.emplace();
+        const Files::Written written = Files::WriteWholeFile(c.path, "{\"a long text\":1}");
+        limit.reset();
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.reason.toStdString(), c.reason);
+        QFile file(Path("Settings.txt"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "old");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"Settings.txt"});
+    }
+}
+
+TEST(WriteErrorText, TheErrorsThatTestsCannotMakeAsTheSuperuserReadPlainly) {
+    struct Row {
+        int error;
+        const char* text;
+    };
+    const Row rows[] = {
+        {ENOSPC, "the disk is full"},
+        {EDQUOT, "the disk quota is used up"},
+        {EACCES, "the folder is read-only"},
+        {EROFS, "the disk is read-only"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(Files::WriteErrorText(r.error).toStdString(), r.text);
+    // Any other error in the system's own words.
+    EXPECT_TRUE(Files::WriteErrorText(EINVAL).startsWith(QLatin1String("the system says \"")));
+}
+
+TEST(NotWrittenText, NamesTheFolderBeforeTheReason) {
+    const Files::Written full{QStringLiteral("the disk is full")};
+    EXPECT_EQ(Files::NotWrittenText(QStringLiteral("Error Saving 'Memory'"),
+                                    QStringLiteral("/home/ann/data/Memory.txt"), full)
+                  .toStdString(),
+              "Error Saving 'Memory' in \"/home/ann/data\": the disk is full");
+    EXPECT_EQ(Files::NotWrittenText(QStringLiteral("Error Saving 'Memory'"), QString(), full)
+                  .toStdString(),
+              "Error Saving 'Memory': the disk is full");
 }
 
 }  // namespace

@@ -126,7 +126,10 @@ TEST_F(WindowTest, OpeningClampsTheScaleAndCentresTheFaceOnTheFirstScreen) {
         EXPECT_EQ(Global_Variables::scrScale, c.scale);
         EXPECT_EQ(ClientSize(), c.window);
         const QRect available = QGuiApplication::screens().front()->availableGeometry();
-        // A window larger than the screen is placed by the platform's own rules.
+        // A window taller than the screen keeps its top on it.
+        if (c.window.height() > available.height()) {
+            EXPECT_EQ(window->pos().y(), available.y());
+        }
         if (c.window.width() > available.width() || c.window.height() > available.height())
             continue;
         const int left = static_cast<int>(

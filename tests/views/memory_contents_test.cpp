@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QLocale>
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/engine.h"
@@ -18,7 +21,10 @@
 #include "settings/dialog/face_refresh.h"
 #include "tests/support/keys.h"
 #include "tests/support/stack_setup.h"
+#include "tests/views/drawn_texts.h"
 #include "tests/views/memory_fixture.h"
+#include "views/common/fitted_text.h"
+#include "views/memory/code_font.h"
 #include "views/memory/memory_texts.h"
 
 namespace {
@@ -279,8 +285,58 @@ TEST_F(MemoryViewTest, ASelectedRowStaysBlueThroughRefillsAndRowsTakeTheDisplayC
     }
 }
 
-// The text colour of a highlighted and a plain row, and the program's code font.
-TEST_F(MemoryViewTest, HighlightedTextIsWhiteOtherTextBlackAndCodesMonospace) {
+// The rows show what the calculator shows: switched off, every row dims with the display
+// at once, though no text changed, and brightens again with it.
+TEST_F(MemoryViewTest, EveryRowTakesANewDisplayColourAtOnce) {
+    Open();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        Rgb colour;
+    } steps[] = {
+        {"switched off", [this] { Press(41); }, kOffDisplayColour},
+        {"switched on", [this] { Press(41); }, DisplayColour(9)},
+        {"a new brightness", [] { Settings_Vars::iDspBrth = 3; RepaintBrightness(); },
+         DisplayColour(3)},
+        {"the factory settings", [] { Settings_Vars::InitSettings(); ShowFactorySettings(); },
+         DisplayColour(9)},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        for (MemoryList* list : {pane->lbPrg(), pane->lbReg(), pane->lbStk()})
+            for (int row = 1; row < 5; ++row)
+                EXPECT_EQ(ShownColour(*list, row), ToQColor(step.colour)) << row;
+    }
+}
+
+// Whether each character of every text stands at the same x as in the others, as the
+// key codes of the listing must.
+bool LineUp(const QFont& font, const QStringList& texts) {
+    const QFontMetricsF metrics(font);
+    for (const QString& text : texts) {
+        if (text.size() != texts.front().size()) return false;
+        for (qsizetype n = 1; n <= text.size(); ++n)
+            if (metrics.horizontalAdvance(text.left(n)) !=
+                metrics.horizontalAdvance(texts.front().left(n)))
+                return false;
+    }
+    return true;
+}
+
+// The code column of lines 1 to 7 holding codes of one, two and three fields.
+QStringList CodeColumnTexts(MemoryContainer& pane) {
+    const char* codes[] = {"42|21|11", "42|7|4", "44|48|5", "43|12", "44|5", "36", "5"};
+    for (std::size_t line = 1; line <= std::size(codes); ++line) PrgLst[line] = codes[line - 1];
+    pane.UpdValues();
+    QStringList texts;
+    for (int line = 1; line <= static_cast<int>(std::size(codes)); ++line)
+        texts << pane.lbPrg()->Rows().Cell(line, 1);
+    return texts;
+}
+
+// The text colour of a highlighted and a plain row, and the program's fonts.
+TEST_F(MemoryViewTest, HighlightedTextIsWhiteOtherTextBlackAndCodesLineUp) {
     Open();
     MemoryList& prg = *pane->lbPrg();
     QImage image(10, 10, QImage::Format_RGB32);
@@ -288,15 +344,56 @@ TEST_F(MemoryViewTest, HighlightedTextIsWhiteOtherTextBlackAndCodesMonospace) {
     prgLine = 2;
     pane->lbPrg_CellTextPaint(prg, g, 2, 0);
     EXPECT_EQ(g.pen().color(), QColor(Qt::white));
-    EXPECT_FALSE(QFontInfo(g.font()).fixedPitch());
+    EXPECT_EQ(g.font(), prg.font()) << "the mnemonics in the list's own font";
     pane->lbPrg_CellTextPaint(prg, g, 3, 1);
     EXPECT_EQ(g.pen().color(), QColor(Qt::black));
-    EXPECT_TRUE(QFontInfo(g.font()).fixedPitch()) << "the key codes line up";
+    EXPECT_EQ(QFontInfo(g.font()).pixelSize(), QFontInfo(prg.font()).pixelSize());
+    EXPECT_TRUE(QFontInfo(g.font()).fixedPitch());
+    EXPECT_TRUE(LineUp(g.font(), CodeColumnTexts(*pane))) << "the key codes line up";
     ClickAndChoose(*pane->lbStk(), 1, std::nullopt);
     pane->lbReg_CellTextPaint(*pane->lbStk(), g, 1, 1);
     EXPECT_EQ(g.pen().color(), QColor(Qt::white));
     pane->lbReg_CellTextPaint(*pane->lbStk(), g, 0, 1);
     EXPECT_EQ(g.pen().color(), QColor(Qt::black));
+}
+
+// Whatever font the system calls fixed, the codes are drawn in one that lines them up:
+// some monospace families are not marked fixed pitch, and a system may name any font.
+TEST_F(MemoryViewTest, TheCodeFontLinesTheCodesUpWhateverTheSystemPrefers) {
+    Open();
+    const QStringList texts = CodeColumnTexts(*pane);
+    const struct {
+        const char* name;
+        QFont preferred;
+    } cases[] = {
+        {"the system's fixed font", QFontDatabase::systemFont(QFontDatabase::FixedFont)},
+        {"a proportional font", QFont(QStringLiteral("DejaVu Sans"))},
+        {"a family the machine lacks", QFont(QStringLiteral("No Such Family Q7K"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QFont chosen = CodeFont::FixedPitch(c.preferred);
+        EXPECT_TRUE(QFontInfo(chosen).fixedPitch());
+        EXPECT_TRUE(LineUp(chosen, texts));
+    }
+}
+
+TEST_F(MemoryViewTest, AMnemonicTooWideForItsColumnIsDrawnSmallerAndWhole) {
+    PrgLst[1] = "42|21|11";
+    Open();
+    MemoryList& prg = *pane->lbPrg();
+    const QString keys = QStringLiteral("[ f ] [ LBL ] [ A ]");
+    ASSERT_EQ(Cell(prg, 1, 0), keys);
+    const int box = prg.visualRect(prg.Rows().index(1, 0)).width() - 6;  // within its margins
+    const FittedText::Fit fit = FittedText::FitInto(prg.font(), box, keys);
+    EXPECT_EQ(fit.shown, keys) << "it fits at 7 pixels or more";
+    bool drawn = false;
+    for (const DrawnText& t : DrawnTexts(*prg.viewport())) {
+        if (t.text != keys) continue;
+        drawn = true;
+        EXPECT_EQ(t.pixelSize, QFontInfo(fit.font).pixelSize());
+    }
+    EXPECT_TRUE(drawn);
 }
 
 TEST_F(MemoryViewTest, AFlagBoxSetsItsFlagAndNothingElse) {

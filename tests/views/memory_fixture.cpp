@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include "engine/engine.h"
 #include "face/display/display_colour.h"
+#include "face/key_table.h"
 
 void MemoryViewTest::SetUp() {
     EngineTest::SetUp();
@@ -87,4 +89,17 @@ QColor MemoryViewTest::CellColour(MemoryList& list, int row, int column) {
     const QRect cell = list.visualRect(list.Rows().index(row, column));
     const QImage image = list.viewport()->grab().toImage();
     return image.pixelColor(cell.left() + 2, cell.center().y());
+}
+
+QColor MemoryViewTest::ShownColour(MemoryList& list, int row, int column) {
+    Settle();
+    const QRect cell = list.visualRect(list.Rows().index(row, column));
+    const QPoint at = list.viewport()->mapTo(window.get(), QPoint(cell.left() + 2, cell.center().y()));
+    return window->screen()->grabWindow(window->winId()).toImage().pixelColor(at);
+}
+
+void MemoryViewTest::Press(std::int64_t code) {
+    const int key = KeyIndexOfCode(code);
+    face->kbdDown(key);
+    face->kbdUp(key);
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -36,6 +37,10 @@ protected:
     QString Cell(const MemoryList& list, int row, int column) const;
     // The colour of a cell's middle, left of any text, as it is painted now.
     QColor CellColour(MemoryList& list, int row, int column = 0);
+    // The same point as the window shows it: what was last painted there.
+    QColor ShownColour(MemoryList& list, int row, int column = 0);
+    // A press and release of the calculator key with this code.
+    void Press(std::int64_t code);
 
     MemoryContainer* pane = nullptr;
     CalcContainer* face = nullptr;

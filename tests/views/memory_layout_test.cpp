@@ -132,7 +132,7 @@ TEST_F(MemoryViewTest, AHiddenPaneMakesItsListsAsItFirstShowsAndTheyShowAsIfMade
     pane->UpdLayout();
     window->resize(720, MemoryContainer::kDesignHeight);
     window->show();
-    Calculator::bFlag[5] = true;  // not refilled yet
+    Calculator::bFlag[5] = true;  // while it is hidden
     Settle();
     EXPECT_TRUE(pane->findChildren<MemoryList*>().isEmpty()) << "a hidden pane needs no lists";
     EXPECT_TRUE(pane->findChildren<cbFlag*>().isEmpty()) << "nor flag boxes";
@@ -156,7 +156,7 @@ TEST_F(MemoryViewTest, AHiddenPaneMakesItsListsAsItFirstShowsAndTheyShowAsIfMade
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(pane->Flag(i)->isVisible());
-        EXPECT_EQ(pane->Flag(i)->isChecked(), i == 2) << "ticked as at the last refill";
+        EXPECT_EQ(pane->Flag(i)->isChecked(), i == 2 || i == 5) << "ticked as the flags are now";
         EXPECT_EQ(InPane(*pane->Flag(i), *pane), QRect(i < 5 ? 280 : 385, 160 + 25 * (i % 5), 60, 25));
         EXPECT_EQ(pane->Flag(i)->palette().color(QPalette::WindowText), QColor(250, 250, 250));
     }

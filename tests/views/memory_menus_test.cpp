@@ -428,6 +428,37 @@ TEST_F(ListMenuTest, AnEditWhileTheCalculatorIsOffShowsAtOnce) {
     EXPECT_EQ(CellColour(*pane->lbPrg(), 4), QColor(0, 0, 200)) << "the highlight follows";
 }
 
+// A chosen command ends a pending key sequence, and its annunciator goes with it, as
+// it does when anything else ends the sequence outside the keys.
+TEST_F(ListMenuTest, ACommandEndsAPendingSequenceAndItsAnnunciator) {
+    const struct {
+        const char* name;
+        std::function<void()> command;
+    } cases[] = {
+        {"register Copy", [this] { ClickAndChoose(*pane->lbReg(), 2, "Copy"); }},
+        {"stack Copy", [this] { ClickAndChoose(*pane->lbStk(), 1, "Copy"); }},
+        {"program Save File...", [this] { ClickAndChoose(*pane->lbPrg(), 5, "Save File..."); }},
+        {"the display's Copy",
+         [this] {
+             choices.push_back("Copy");
+             face->Display_MouseDown(*face->Display(), 1, 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEngine();
+        Press(44);  // STO
+        ASSERT_EQ(face->lblSequence()->text(), "STO _");
+        c.command();
+        EXPECT_EQ(face->lblSequence()->text(), "");
+        Press(3);
+        EXPECT_EQ(X(), 3) << "the next digit starts a number";
+        EXPECT_EQ(StoReg[3], 0);
+        pane->lbReg()->SetSelectedRow(-1);
+        pane->lbStk()->SetSelectedRow(-1);
+    }
+}
+
 TEST_F(ListMenuTest, TheWheelScrollsTheProgramButNeverTheStack) {
     const auto turn = [](MemoryList& list) {
         const QPointF at = list.viewport()->rect().center();

@@ -124,7 +124,9 @@ TEST_F(TapeTest, AFailedWriteIsReportedOnceAndKeepsPrintingAndTheCheckMark) {
     tape->PrintKey("a", "b");
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("PaperData.txt")));
     checkMarks.clear();
-    EXPECT_EQ(tape->Event_Close(), QStringList{"Error Saving Paper Tape content"});
+    EXPECT_EQ(tape->Event_Close(),
+              QStringList{QStringLiteral("Error Saving Paper Tape content in \"%1\": a folder has that name")
+                              .arg(folder.path())});
     EXPECT_TRUE(QFileInfo(FilePath()).isDir()) << "the folder in the way is left as it is";
     EXPECT_TRUE(Global_Variables::bPrint);
     EXPECT_TRUE(checkMarks.empty());
@@ -145,7 +147,9 @@ TEST_F(TapeTest, AWriteCutShortLeavesTheOldFileWhole) {
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(failures, QStringList{"Error Saving Paper Tape content"});
+    EXPECT_EQ(failures, QStringList{QStringLiteral("Error Saving Paper Tape content in \"%1\": "
+                                                   "the file would be larger than the system allows")
+                                        .arg(folder.path())});
     EXPECT_EQ(FileContents(), "old\trow\n");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"PaperData.txt"})
         << "nothing half-written is left behind";
@@ -250,7 +254,9 @@ TEST_F(TapeTest, ASecondUnreadableFileIsKeptBesideTheFirst) {
     EXPECT_EQ(first.readAll(), "first\n");
 }
 
-TEST_F(TapeTest, ALongerFileLoadsItsNewestRows) {
+// The rows the tape cannot keep are not lost: the file that holds them is kept aside, and
+// the user is told once how many and where.
+TEST_F(TapeTest, ALongerFileLoadsItsNewestRowsAndIsKeptAsideWithTheOlderOnes) {
     const std::size_t limit = TapeModel::kMaxRows;
     QByteArray text;
     for (std::size_t n = 0; n < limit + 3; ++n) text += QByteArray::number(qulonglong(n)) + "\tx\n";
@@ -260,6 +266,57 @@ TEST_F(TapeTest, ALongerFileLoadsItsNewestRows) {
     ASSERT_EQ(rows.size(), limit);
     EXPECT_EQ(rows.front(), (TapeEntry{"3", "x"}));
     EXPECT_EQ(rows.back(), (TapeEntry{std::to_string(limit + 2), "x"}));
+
+    EXPECT_EQ(tape->TakeOpenProblems(),
+              QStringList{QStringLiteral("The tape keeps the newest 250000 rows of "
+                                         "\"PaperData.txt\"; its 3 older rows were kept in \"%1\".")
+                              .arg(QDir::toNativeSeparators(FilePath() + ".bad"))});
+    EXPECT_TRUE(tape->TakeOpenProblems().isEmpty()) << "told once";
+    QFile kept(FilePath() + ".bad");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), text);
+    EXPECT_EQ(FileContents(), "<absent>");
+
+    tape->PrintKey("new", "row");
+    EXPECT_TRUE(tape->Event_Close().isEmpty());
+    EXPECT_TRUE(FileContents().startsWith("4\tx\n")) << "the quit writes the tape as it is";
+    EXPECT_TRUE(FileContents().endsWith("new\trow\n"));
+}
+
+TEST_F(TapeTest, ALongerFileThatCannotBeMovedAsideIsLeftAsItIs) {
+    QByteArray text;
+    for (std::size_t n = 0; n <= TapeModel::kMaxRows; ++n) text += "row\n";
+    PutFile(text);
+    // Every name it could be moved to is taken.
+    for (int n = 1; n <= 999; ++n) {
+        const QString name = n == 1 ? QStringLiteral(".bad") : QStringLiteral(".bad%1").arg(n);
+        QFile taken(FilePath() + name);
+        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    }
+    Open();
+    EXPECT_EQ(tape->Rows().Rows().size(), TapeModel::kMaxRows);
+    const QStringList problems = tape->TakeOpenProblems();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems[0].toStdString(),
+              "The tape keeps the newest 250000 rows of \"PaperData.txt\"; its older row was "
+              "left in it: it could not be moved aside, so it will not be replaced when the "
+              "program quits.");
+    tape->PrintKey("new", "row");
+    EXPECT_TRUE(tape->Event_Close().isEmpty());
+    EXPECT_EQ(FileContents(), text) << "the older row stays";
+}
+
+TEST_F(TapeTest, ALongerFileWithALineThatIsNotUtf8KeepsTheNewestRowsBeforeIt) {
+    QByteArray text;
+    for (std::size_t n = 0; n <= TapeModel::kMaxRows; ++n) text += "row\n";
+    PutFile(text + "last\n\xff\n");
+    const TapeFile::Loaded loaded = TapeFile::Load(FilePath());
+    EXPECT_EQ(loaded.rows.size(), TapeModel::kMaxRows);
+    EXPECT_EQ(loaded.rows.back(), (TapeEntry{"last", ""}));
+    EXPECT_TRUE(loaded.problem.contains(
+        QLatin1String("is not UTF-8 text.\nThe tape keeps the newest 250000 rows before that "
+                      "line. The file was kept as")))
+        << loaded.problem.toStdString();
 }
 
 struct NewestCase {
@@ -267,23 +324,25 @@ struct NewestCase {
     QByteArray text;
     std::size_t maxRows;
     RowList rows;
+    std::size_t leftOut;
 };
 
 TEST(TapeTextTest, TheNewestRowsAreKept) {
     const NewestCase cases[] = {
-        {"fewer lines than the limit", "a\nb\n", 3, {{"a", ""}, {"b", ""}}},
-        {"exactly the limit", "a\nb\nc\n", 3, {{"a", ""}, {"b", ""}, {"c", ""}}},
-        {"one more", "a\nb\nc\nd\n", 3, {{"b", ""}, {"c", ""}, {"d", ""}}},
-        {"no final line end", "a\nb\nc\nd", 2, {{"c", ""}, {"d", ""}}},
-        {"empty lines count", "a\n\n\n", 2, {{"", ""}, {"", ""}}},
-        {"a leading empty line", "\na\n", 1, {{"a", ""}}},
-        {"a leading empty line kept", "\na\n", 2, {{"", ""}, {"a", ""}}},
+        {"fewer lines than the limit", "a\nb\n", 3, {{"a", ""}, {"b", ""}}, 0},
+        {"exactly the limit", "a\nb\nc\n", 3, {{"a", ""}, {"b", ""}, {"c", ""}}, 0},
+        {"one more", "a\nb\nc\nd\n", 3, {{"b", ""}, {"c", ""}, {"d", ""}}, 1},
+        {"no final line end", "a\nb\nc\nd", 2, {{"c", ""}, {"d", ""}}, 2},
+        {"empty lines count", "a\n\n\n", 2, {{"", ""}, {"", ""}}, 1},
+        {"a leading empty line", "\na\n", 1, {{"a", ""}}, 1},
+        {"a leading empty line kept", "\na\n", 2, {{"", ""}, {"a", ""}}, 0},
     };
     for (const NewestCase& c : cases) {
         SCOPED_TRACE(c.name);
         const TapeFile::TapeText read = TapeFile::ReadTapeText(c.text, c.maxRows);
         EXPECT_EQ(RowList(read.rows.begin(), read.rows.end()), c.rows);
         EXPECT_EQ(read.badLine, 0);
+        EXPECT_EQ(read.leftOut, c.leftOut);
     }
 }
 

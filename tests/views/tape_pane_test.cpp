@@ -3,14 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/engine.h"
+#include "face/calc_container.h"
 #include "face/display/display_colour.h"
+#include "face/key_table.h"
+#include "settings/dialog/face_refresh.h"
+#include "tests/views/drawn_texts.h"
 #include "tests/views/tape_fixture.h"
+#include "views/common/fitted_text.h"
 
 namespace {
 
@@ -179,6 +190,45 @@ TEST_F(TapeTest, RowsTakeTheDisplayColourAtEachPaint) {
     }
 }
 
+// The colour at a point of the list as the window shows it: what was last painted there.
+QColor ShownColourAt(TapeContainer& tape, QPoint at) {
+    Settle();
+    QWidget& window = *tape.window();
+    const QPoint inWindow = tape.lbList()->viewport()->mapTo(&window, at);
+    return window.screen()->grabWindow(window.winId()).toImage().pixelColor(inWindow);
+}
+
+// The face's refresh is what switches the colour with the calculator on and off.
+TEST_F(TapeTest, RowsTakeANewDisplayColourAtOnceThoughNoRowChanges) {
+    CalcContainer& face = *CalcContainer::getInstance();
+    const auto pressOn = [&face] {
+        const int on = KeyIndexOfCode(41);
+        face.kbdDown(on);
+        face.kbdUp(on);
+    };
+    Open();
+    tape->PrintKey("[ + ] =", "+4.50");
+    tape->PrintKey("", "+1.00");
+    Global_Variables::bWinTape = true;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        Rgb colour;
+    } steps[] = {
+        {"switched off", pressOn, kOffDisplayColour},
+        {"switched on", pressOn, DisplayColour(9)},
+        {"a new brightness", [] { Settings_Vars::iDspBrth = 2; RepaintBrightness(); },
+         DisplayColour(2)},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const int display = tape->lbList()->ColumnLeft(1) + 2;
+        for (const QPoint at : {QPoint(2, 12), QPoint(2, 37), QPoint(display, 37), QPoint(2, 200)})
+            EXPECT_EQ(ShownColourAt(*tape, at), ToQColor(step.colour)) << at.x() << "," << at.y();
+    }
+}
+
 TEST_F(TapeTest, TheTextIsBlackAndTheColumnsAreParted) {
     Open();
     tape->PrintKey("██████", "██████");
@@ -192,6 +242,104 @@ TEST_F(TapeTest, TheTextIsBlackAndTheColumnsAreParted) {
     for (int y = 0; y < 100; ++y) dots += image.pixelColor(parting, y) == QColor(Qt::black);
     EXPECT_GT(dots, 20) << "a dotted line between the columns";
     EXPECT_LT(dots, 80);
+}
+
+TEST(TapeModelTest, ACellShowsAtMostABoundedStartOfItsText) {
+    const std::size_t bound = TapeModel::kShownBytes;
+    const std::string a(bound, 'a');
+    const struct {
+        const char* name;
+        std::string text;
+        QString shown;
+    } cases[] = {
+        {"empty", "", ""},
+        {"a keystroke", "[ TAN⁻¹ ] =", "[ TAN⁻¹ ] ="},
+        {"at the bound", a, QString::fromStdString(a)},
+        {"one past it", a + "b", QString::fromStdString(a) + "…"},
+        {"a character across the bound", a.substr(1) + "→x",
+         QString::fromStdString(a.substr(1)) + "…"},
+        {"two-byte characters", [] {
+             std::string t;
+             for (int n = 0; n < 600; ++n) t += "Ü";
+             return t;
+         }(), QString(512, QChar(0xDC)) + "…"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TapeModel::ShownText(c.text), c.shown);
+    }
+    TapeModel model;
+    model.SetRows({{"keys", std::string(3 * bound, '7')}});
+    EXPECT_EQ(model.index(0, 0).data(TapeModel::kShownTextRole).toString(), "keys");
+    EXPECT_EQ(model.index(0, 1).data(TapeModel::kShownTextRole).toString().size(),
+              static_cast<qsizetype>(bound + 1));
+    EXPECT_EQ(model.index(0, 1).data().toString().size(), static_cast<qsizetype>(3 * bound))
+        << "the row itself is whole";
+}
+
+// However long, a row is drawn as any row too long for its cells: cut at their edge.
+TEST_F(TapeTest, AHugeRowLooksLikeAnyRowTooLongForItsCells) {
+    Open();
+    const auto firstRow = [this](std::size_t chars) {
+        tape->ClearRows();
+        tape->PrintKey(std::string(chars, '7'), std::string(chars, '8'));
+        Settle();
+        return tape->lbList()->viewport()->grab(QRect(0, 0, tape->lbList()->viewport()->width(),
+                                                      TapeList::kRowHeight))
+            .toImage();
+    };
+    const QImage longRow = firstRow(200);
+    EXPECT_EQ(firstRow(3000000), longRow);
+}
+
+TEST(FittedTextTest, ATextTooWideIsDrawnSmallerAndCutOnlyBelowSevenPixels) {
+    QFont font = QApplication::font();
+    font.setPixelSize(14);
+    const QString text = QStringLiteral("[ f ] [ LBL ] [ A ]");
+    const auto wide = [&text, font](int pixels) {
+        QFont sized = font;
+        sized.setPixelSize(pixels);
+        return static_cast<int>(std::ceil(QFontMetricsF(sized).horizontalAdvance(text)));
+    };
+    const struct {
+        const char* name;
+        int width;
+        bool smaller, whole;
+    } cases[] = {
+        {"it fits", wide(14), false, true},
+        {"it fits smaller", wide(9), true, true},
+        {"not even at 7 pixels", wide(7) / 2, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FittedText::Fit fit = FittedText::FitInto(font, c.width, text);
+        const int size = QFontInfo(fit.font).pixelSize();
+        EXPECT_EQ(size < 14, c.smaller) << size;
+        EXPECT_GE(size, FittedText::kSmallestPixelSize);
+        EXPECT_EQ(fit.shown == text, c.whole) << fit.shown.toStdString();
+        if (!c.whole) {
+            EXPECT_EQ(size, FittedText::kSmallestPixelSize);
+            EXPECT_TRUE(fit.shown.endsWith(QChar(0x2026)));
+        }
+        EXPECT_LE(QFontMetricsF(fit.font).horizontalAdvance(fit.shown), c.width);
+    }
+}
+
+TEST_F(TapeTest, AKeystrokeTooWideForItsCellIsDrawnSmallerBeforeItIsCut) {
+    Open();
+    const QString keys = QStringLiteral("[ f ] [ LBL ] [ A ]");
+    tape->PrintKey(keys.toStdString(), "+1.00");
+    Settle();
+    TapeList& list = *tape->lbList();
+    const FittedText::Fit fit = FittedText::FitInto(list.font(), list.ColumnWidth(0) - 8, keys);
+    EXPECT_EQ(fit.shown, keys) << "it fits at 7 pixels or more";
+    bool drawn = false;
+    for (const DrawnText& t : DrawnTexts(*list.viewport())) {
+        if (t.text != keys) continue;
+        drawn = true;
+        EXPECT_EQ(t.pixelSize, QFontInfo(fit.font).pixelSize()) << "smaller where it must be";
+    }
+    EXPECT_TRUE(drawn) << "drawn whole";
 }
 
 TEST_F(TapeTest, TheTapeTakesNoKeyboardFocus) {

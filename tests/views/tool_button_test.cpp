@@ -131,9 +131,14 @@ TEST_F(ToolButtonTest, TheSelectedStateSwapsPictureAndTitle) {
     button->bSelect = true;
     const QImage selected = Paint(50, 30);
     EXPECT_EQ(selected.pixelColor(25, 2), QColor(0, 120, 0));
+    // Smoothed strokes of a thin font may nowhere cover a pixel whole: ink that is at
+    // least half magenta counts.
     bool magenta = false;
     for (int x = 0; x < 50; ++x)
-        for (int y = 0; y < 30; ++y) magenta |= selected.pixelColor(x, y) == QColor(255, 0, 255);
+        for (int y = 0; y < 30; ++y) {
+            const QColor c = selected.pixelColor(x, y);
+            magenta |= c.red() > 100 && c.red() == c.blue() && c.green() * 2 < c.red();
+        }
     EXPECT_TRUE(magenta) << "the selected title colour";
 }
 

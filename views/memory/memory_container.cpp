@@ -200,6 +200,9 @@ void MemoryContainer::setVisible(bool visible) {
         for (int which = 0; which < kLists; ++which) List(static_cast<ListIndex>(which));
         Flag(0);
     }
+    // Hidden, the view missed the refills of the keys meanwhile: it shows the state as
+    // it is now, not as it was when it was hidden.
+    if (visible && isHidden() && opened_) UpdValues();
     QWidget::setVisible(visible);
 }
 

@@ -82,6 +82,7 @@ public:
     void Repaint() override;
     // Places every control from the pane's width; the height is always 300.
     void UpdLayout();
+    // Showing the pane refills it.
     void setVisible(bool visible) override;
     // The key codes of program line k in the listing's columns; line 0's for a k outside
     // 0..999.

@@ -6,32 +6,13 @@
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
+#include "views/common/fitted_text.h"
 #include "views/memory/memory_list_model.h"
 
 namespace {
 constexpr int kTextMargin = 3;
-// A text wider than its cell is drawn smaller, down to this size, before it is cut.
-constexpr int kSmallestPixelSize = 7;
-
-// Draws text in box with the painter's pen and font; a text too wide for the box takes
-// a smaller font, so that a long mnemonic in the narrow first column stays whole.
-void DrawFitted(QPainter& g, const QRect& box, Qt::Alignment alignment, const QString& text) {
-    if (text.isEmpty() || box.width() <= 0) return;
-    const int wide = g.fontMetrics().horizontalAdvance(text);
-    if (wide > box.width()) {
-        QFont smaller = g.font();
-        const int size = QFontInfo(smaller).pixelSize();
-        const int fitted = static_cast<int>(std::floor(size * box.width() / double(wide)));
-        smaller.setPixelSize(std::max(kSmallestPixelSize, std::min(size - 1, fitted)));
-        g.setFont(smaller);
-    }
-    const QString shown = g.fontMetrics().elidedText(text, Qt::ElideRight, box.width());
-    g.drawText(box, static_cast<int>(alignment | Qt::AlignVCenter), shown);
-}
 
 class CellDelegate final : public QStyledItemDelegate {
 public:
@@ -49,9 +30,10 @@ public:
         QFont font = list_.font();
         font.setBold(row == list_.BoldRow());
         g->setFont(font);
+        // A long mnemonic in the narrow first column stays whole, smaller.
         if (!list_.onCellTextPaint || !list_.onCellTextPaint(list_, *g, row, column))
-            DrawFitted(*g, cell.adjusted(kTextMargin, 0, -kTextMargin, 0), list_.Alignment(column),
-                       list_.Rows().Cell(row, column));
+            FittedText::Draw(*g, cell.adjusted(kTextMargin, 0, -kTextMargin, 0),
+                             list_.Alignment(column), list_.Rows().Cell(row, column));
         g->restore();
     }
 

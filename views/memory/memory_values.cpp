@@ -1,6 +1,5 @@
 // What the memory view shows: the refill from the engine state, the painting of the
 // rows and the flag boxes' way back into the engine.
-#include <QFontDatabase>
 #include <QLocale>
 #include <QPainter>
 
@@ -13,6 +12,7 @@
 #include "engine/program/mnemonics.h"
 #include "engine/state/calculator.h"
 #include "face/display/display_colour.h"
+#include "views/memory/code_font.h"
 #include "views/memory/memory_container.h"
 #include "views/memory/memory_list_model.h"
 #include "views/memory/memory_texts.h"
@@ -153,13 +153,7 @@ bool MemoryContainer::lbPrg_CellTextPaint(MemoryList& list, QPainter& g, int row
         g.setFont(list.font());
     } else {
         // The key codes line up in a monospace column, at the list's own size.
-        QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        const QFont& own = list.font();
-        if (own.pointSizeF() > 0)
-            mono.setPointSizeF(own.pointSizeF());
-        else
-            mono.setPixelSize(own.pixelSize());
-        g.setFont(mono);
+        g.setFont(CodeFont::ForCodes(list.font()));
     }
     return false;
 }

@@ -216,8 +216,11 @@ QStringList TapeContainer::Event_Close() {
     if (!opened_ || closed_) return {};
     closed_ = true;
     // A file that could not be moved aside is kept as it is, unread rows and all.
-    if (fileReplaceable_ && !TapeFile::Save(TapeFile::Path(), rows_.Rows()))
-        return {TapeFile::kSaveError};
+    if (fileReplaceable_) {
+        const QString path = TapeFile::Path();
+        if (const Files::Written saved = TapeFile::Save(path, rows_.Rows()); !saved)
+            return {Files::NotWrittenText(TapeFile::kSaveError, path, saved)};
+    }
     Global_Variables::bPrint = false;
     if (PaneHooks::checkTapeItem) PaneHooks::checkTapeItem(false);
     return {};

@@ -1,6 +1,7 @@
 #include "views/tape/tape_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUtf8StringView>
 
 #include "engine/globals/globals.h"
@@ -59,6 +60,7 @@ TapeText ReadTapeText(QByteArrayView text, std::size_t maxRows) {
             break;
         }
     }
+    if (from > 0) read.leftOut = static_cast<std::size_t>(text.first(from).count('\n'));
 
     for (qsizetype start = from;;) {
         const qsizetype end = text.first(limit).indexOf('\n', start);
@@ -89,29 +91,59 @@ QString Path() {
     return QDir(QString::fromStdString(Global_Variables::AppFolder)).filePath(kFileName);
 }
 
+namespace {
+// The file is read whole but holds more rows than the tape keeps: the older ones stay in
+// the file, moved aside.
+void KeepOlderRows(const QString& path, std::size_t leftOut, Loaded& loaded) {
+    const QString older = leftOut == 1 ? QStringLiteral("its older row was")
+                                       : QStringLiteral("its %1 older rows were").arg(leftOut);
+    loaded.problem = QStringLiteral("The tape keeps the newest %1 rows of \"%2\"; ")
+                         .arg(TapeModel::kMaxRows)
+                         .arg(QFileInfo(path).fileName());
+    const QString aside = Files::SetAside(path);
+    loaded.mayReplace = !aside.isEmpty();
+    if (loaded.mayReplace)
+        loaded.problem +=
+            QStringLiteral("%1 kept in \"%2\".").arg(older, QDir::toNativeSeparators(aside));
+    else
+        loaded.problem += QStringLiteral(
+                              "%1 left in it: it could not be moved aside, so it will not be "
+                              "replaced when the program quits.")
+                              .arg(older);
+}
+}  // namespace
+
 Loaded Load(const QString& path) {
     const Files::BytesRead bytes = Files::ReadRegularFile(path, kMaxBytes);
     if (bytes.status == Files::BytesRead::Status::Absent) return {};
     Loaded loaded;
     QString reason;
+    std::size_t leftOut = 0;
     if (bytes.status == Files::BytesRead::Status::Unusable) {
         reason = bytes.reason;
     } else {
         TapeText text = ReadTapeText(bytes.bytes);
         loaded.rows = std::move(text.rows);
-        if (text.badLine == 0) return loaded;
+        leftOut = text.leftOut;
+        if (text.badLine == 0) {
+            if (leftOut > 0) KeepOlderRows(path, leftOut, loaded);
+            return loaded;
+        }
         reason = QStringLiteral("line %1 is not UTF-8 text").arg(text.badLine);
     }
-    const QString consequence = loaded.rows.empty()
-                                    ? QStringLiteral("The tape starts empty.")
-                                    : QStringLiteral("The tape keeps the rows before that line.");
+    QString consequence = QStringLiteral("The tape keeps the rows before that line.");
+    if (loaded.rows.empty())
+        consequence = QStringLiteral("The tape starts empty.");
+    else if (leftOut > 0)
+        consequence = QStringLiteral("The tape keeps the newest %1 rows before that line.")
+                          .arg(TapeModel::kMaxRows);
     const Files::BadFile bad = Files::SetAsideUnreadable(path, reason, consequence);
     loaded.problem = bad.problem;
     loaded.mayReplace = bad.kept;
     return loaded;
 }
 
-bool Save(const QString& path, const std::deque<TapeEntry>& rows) {
+Files::Written Save(const QString& path, const std::deque<TapeEntry>& rows) {
     return Files::WriteWholeFile(path, TapeFileText(rows));
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <deque>
 
+#include "platform/files/stored_bytes.h"
 #include "views/tape/tape_model.h"
 
 namespace TapeFile {
@@ -23,6 +24,8 @@ struct TapeText {
     std::deque<TapeEntry> rows;
     // The number (from 1) of the first line that is not UTF-8; 0 when every line is.
     qsizetype badLine = 0;
+    // The older lines that maxRows left out.
+    std::size_t leftOut = 0;
 };
 
 // The rows of a tape file's text, the newest maxRows of them. The keystroke text ends at
@@ -43,10 +46,11 @@ struct Loaded {
     bool mayReplace = true;    // false: an unreadable file is still in place
 };
 
-// Reads the file at path; an unreadable one is set aside and described in problem.
+// Reads the file at path; an unreadable one is set aside and described in problem, and so
+// is one of more rows than the tape keeps, whose older rows would be lost at the next save.
 Loaded Load(const QString& path);
 
 // Replaces the file at path with the rows, all or nothing.
-bool Save(const QString& path, const std::deque<TapeEntry>& rows);
+Files::Written Save(const QString& path, const std::deque<TapeEntry>& rows);
 
 }  // namespace TapeFile

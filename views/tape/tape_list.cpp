@@ -9,6 +9,8 @@
 
 #include "engine/globals/globals.h"
 #include "face/display/display_colour.h"
+#include "views/common/fitted_text.h"
+#include "views/tape/tape_model.h"
 
 namespace {
 constexpr int kFirstColumnPercent = 45;
@@ -165,10 +167,10 @@ void TapeList::PaintCellText(QPainter& g, const QRect& cell, const QModelIndex& 
                              bool selected) {
     if (selected) g.fillRect(cell, palette().brush(QPalette::Highlight));
     g.setPen(selected ? palette().color(QPalette::HighlightedText) : QColor(Qt::black));
-    const QRect box = cell.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    const QString text = g.fontMetrics().elidedText(index.data().toString(), Qt::ElideRight,
-                                                    box.width());
-    g.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+    // A long keystroke text ("[ f ] [ LBL ] [ A ]") stays whole, smaller, as in the memory
+    // view; only the start of a huge one is looked at.
+    FittedText::Draw(g, cell.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignLeft,
+                     index.data(TapeModel::kShownTextRole).toString());
 }
 
 void TapeList::paintEvent(QPaintEvent* event) {

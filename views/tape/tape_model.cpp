@@ -9,9 +9,19 @@ int TapeModel::rowCount(const QModelIndex& parent) const {
 int TapeModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
 QVariant TapeModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    if ((role != Qt::DisplayRole && role != kShownTextRole) || !index.isValid()) return {};
     const TapeEntry& row = rows_[static_cast<std::size_t>(index.row())];
-    return QString::fromStdString(index.column() == 0 ? row.keys : row.display);
+    const std::string& text = index.column() == 0 ? row.keys : row.display;
+    return role == kShownTextRole ? ShownText(text) : QString::fromStdString(text);
+}
+
+QString TapeModel::ShownText(const std::string& text) {
+    if (text.size() <= kShownBytes)
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // Cut before a character, not inside one.
+    std::size_t end = kShownBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(end)) + QChar(0x2026);
 }
 
 void TapeModel::Append(std::string keys, std::string display) {

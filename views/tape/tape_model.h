@@ -20,6 +20,12 @@ class TapeModel : public QAbstractTableModel {
 
 public:
     static constexpr std::size_t kMaxRows = 250000;
+    // What a cell shows: its text, or for a text of more than kShownBytes its first
+    // characters and an ellipsis. A tape file may hold a row of millions of characters,
+    // and a cell shows a few dozen even at its smallest size: a paint converts no more.
+    static constexpr int kShownTextRole = Qt::UserRole;
+    static constexpr std::size_t kShownBytes = 1024;
+    static QString ShownText(const std::string& text);
 
     using QAbstractTableModel::QAbstractTableModel;
 
