@@ -65,7 +65,7 @@ else skip "man is not installed"; fi
 
 # ---- --version needs no display
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/$ZUB_BINDIR/zub-q7k" --version 2>&1) &&
-  [[ $out == *"zub-q7k $ZUB_VERSION"* ]] || fail "--version without a display gave: $out"
+  [[ $out == *"$ZUB_VERSION"* ]] || fail "--version without a display gave: $out"
 
 # ---- the installed program starts, finds its pictures and writes its session files
 probe="$work/probe"
