@@ -1,5 +1,11 @@
 # Sourced by run.sh and test.sh: installs the Debian packages that are missing, then
 # configures and builds into build/. A second run skips what is already there.
+#
+# BUILD_DIR        the build folder (build)
+# BUILD_TARGETS    what to build, all when empty (run.sh builds only the program)
+# CMAKE_ARGS       options for the first configuration of the build folder
+# EXTRA_PACKAGES   more Debian packages to install (CI: the checkers the tests use)
+# JOBS             parallel build jobs (one per core)
 
 PACKAGES=(
   build-essential cmake libgtest-dev libbenchmark-dev
@@ -7,6 +13,8 @@ PACKAGES=(
   qt6-speech-flite-plugin gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core fonts-symbola
 )
+read -r -a extra <<<"${EXTRA_PACKAGES:-}"
+PACKAGES+=("${extra[@]}")
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
@@ -24,4 +32,8 @@ BUILD_DIR=${BUILD_DIR:-build}
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-}
 fi
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+JOBS=${JOBS:-$(nproc)}
+build_args=(--build "$BUILD_DIR" -j"$JOBS")
+read -r -a targets <<<"${BUILD_TARGETS:-}"
+if [ ${#targets[@]} -gt 0 ]; then build_args+=(--target "${targets[@]}"); fi
+cmake "${build_args[@]}"

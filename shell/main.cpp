@@ -2,6 +2,7 @@
 
 #include "engine/globals/host.h"
 #include "face/panes.h"
+#include "platform/files/install_paths.h"
 #include "shell/app/app.h"
 #include "shell/app/command_line.h"
 #include "shell/app/deferred_icon_style.h"
@@ -15,8 +16,8 @@ int main(int argc, char** argv) {
     GuardedApplication application(argc, argv);
     InstallDeferredIconStyle();
     KeepPoolToOneThread();
-    // Sounds and speech load at their first use, beside the executable.
-    QtHost host(QApplication::applicationDirPath());
+    // Sounds and speech load at their first use.
+    QtHost host(Install::Current().data);
     Global_Methods::InstallHost(&host);
     host.SetTape([](const std::string& keys, const std::string& display) {
         if (TapePane* tape = Global_Variables::objTape) tape->PrintKey(keys, display);

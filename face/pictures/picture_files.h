@@ -1,5 +1,5 @@
 #pragma once
-// The pictures the program ships beside its executable: each is one PNG file named after
+// The pictures the program ships in its data folder: each is one PNG file named after
 // its accessor. Plain C++, shared by the picture generator and its tests.
 
 #include <array>

@@ -16,6 +16,7 @@
 #endif
 
 #include "face/pictures/picture_files.h"
+#include "platform/files/install_paths.h"
 #include "platform/files/stored_bytes.h"
 
 namespace Pictures {
@@ -90,7 +91,7 @@ QPixmap Get() {
 
 }  // namespace
 
-QString Folder() { return folder ? *folder : QCoreApplication::applicationDirPath(); }
+QString Folder() { return folder ? *folder : Install::Current().data; }
 
 void SetFolder(const QString& path) {
     folder = path;

@@ -1,6 +1,6 @@
 #pragma once
-// The pictures, read from their files beside the executable. A read that fails gives no
-// picture and is tried again at the next request.
+// The pictures, read from the program's data folder (Install::Paths). A read that fails
+// gives no picture and is tried again at the next request.
 //
 // Two ways to draw from them:
 // - one accessor per picture reads its file at the first request and returns the decoded
@@ -20,7 +20,7 @@
 
 namespace Pictures {
 
-// The folder the pictures are read from: the executable's folder unless set. Setting it
+// The folder the pictures are read from: the program's data folder unless set. Setting it
 // forgets every picture read so far.
 QString Folder();
 void SetFolder(const QString& folder);

@@ -1,6 +1,9 @@
 #include "shell/app/guarded_application.h"
 
 #include "engine/globals/globals.h"
+#include "platform/files/install_layout.h"
+#include "platform/files/install_paths.h"
+#include "shell/app/app_icon.h"
 #include "shell/app/exception_guard.h"
 #include "shell/app/version.h"
 
@@ -8,6 +11,9 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
     setApplicationName(QString::fromStdString(Global_Variables::appName));
     setOrganizationName(QString::fromUtf8(kVersion.longVersion));
     setApplicationVersion(QString::fromUtf8(kVersion.shortVersion));
+    // The desktop entry's name: Wayland shells find the window's icon and name through it.
+    setDesktopFileName(QString::fromLatin1(Install::kAppId));
+    setWindowIcon(ApplicationIcon(Install::Current()));
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,11 +1,10 @@
 #include "shell/host/feedback_module.h"
 
-#include <QCoreApplication>
 #include <QLibrary>
 
-QString FeedbackModuleBesideExecutable() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/" ZUB_FEEDBACK_MODULE);
-}
+#include "platform/files/install_paths.h"
+
+QString FeedbackModuleFile() { return Install::Current().module; }
 
 feedback::Backend* LoadFeedbackModule(const QString& file) {
     QLibrary library(file);

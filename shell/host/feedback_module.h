@@ -6,7 +6,8 @@
 
 #include "shell/host/feedback/feedback.h"
 
-// The module's file beside the executable.
-QString FeedbackModuleBesideExecutable();
+// The module's file: beside the executable in the build tree, in the program's own library
+// folder when installed.
+QString FeedbackModuleFile();
 // nullptr when the file is missing or is not the module.
 feedback::Backend* LoadFeedbackModule(const QString& file);

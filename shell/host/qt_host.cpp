@@ -8,7 +8,7 @@
 #include "shell/host/feedback_module.h"
 
 QtHost::QtHost(QString resourceFolder, QObject* parent)
-    : QtHost(std::move(resourceFolder), [] { return LoadFeedbackModule(FeedbackModuleBesideExecutable()); },
+    : QtHost(std::move(resourceFolder), [] { return LoadFeedbackModule(FeedbackModuleFile()); },
              parent) {}
 
 QtHost::QtHost(QString resourceFolder, FeedbackLoader loader, QObject* parent)

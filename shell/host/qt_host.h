@@ -22,7 +22,7 @@ public:
     // nullptr leaves the program silent.
     using FeedbackLoader = std::function<feedback::Backend*()>;
 
-    // Sounds from that folder, sound and speech from the module beside the executable.
+    // Sounds from that folder, sound and speech from the program's module.
     explicit QtHost(QString resourceFolder, QObject* parent = nullptr);
     QtHost(QString resourceFolder, FeedbackLoader loader, QObject* parent = nullptr);
     ~QtHost() override;

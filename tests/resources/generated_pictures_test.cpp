@@ -2,11 +2,13 @@
 
 #include <QImage>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
 #include "face/key_table.h"
 #include "face/pictures/picture_files.h"
+#include "platform/files/install_layout.h"
 
 namespace {
 
@@ -232,6 +234,35 @@ TEST(GeneratedPictures, ToolButtonsHaveRoundEndsAndAStretchableMiddle) {
         EXPECT_EQ(qAlpha(img.pixel(30, 30)), 255);
     }
     EXPECT_NE(Load("buBlack").pixel(30, 30), Load("buGreen").pixel(30, 30));
+}
+
+// ---- application icon ---------------------------------------------------------------------
+
+// Near one of the face's gold or blue key colours.
+bool Near(QRgb pixel, QColor colour) {
+    return std::abs(qRed(pixel) - colour.red()) < 40 &&
+           std::abs(qGreen(pixel) - colour.green()) < 40 &&
+           std::abs(qBlue(pixel) - colour.blue()) < 40;
+}
+
+TEST(GeneratedPictures, TheIconAtEverySizeShowsTheFaceWithItsPrefixKeysOnAClearGround) {
+    for (const int side : Install::kIconSizes) {
+        SCOPED_TRACE(side);
+        const QString file =
+            QStringLiteral(ZUB_BUILD_DIR "/icons/hicolor/%1x%1/apps/" ZUB_APP_ID ".png").arg(side);
+        const QImage icon = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), QSize(side, side));
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(side - 1, side - 1)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(side / 2, side / 2)), 255);
+        bool gold = false, blue = false;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                gold = gold || Near(icon.pixel(x, y), QColor(240, 172, 60));
+                blue = blue || Near(icon.pixel(x, y), QColor(84, 162, 236));
+            }
+        EXPECT_TRUE(gold && blue) << "the f and g keys stay visible";
+    }
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ TEST(QtHostTest, WithoutTheEngineSpeechStaysSilentAndIsNotAskedAgain) {
 }
 
 TEST(FeedbackModuleTest, IsFoundBesideTheTestsAndRefusesOtherFiles) {
-    EXPECT_NE(LoadFeedbackModule(FeedbackModuleBesideExecutable()), nullptr);
+    EXPECT_NE(LoadFeedbackModule(FeedbackModuleFile()), nullptr);
     QTemporaryDir folder;
     EXPECT_EQ(LoadFeedbackModule(folder.filePath("missing.so")), nullptr);
     EXPECT_EQ(LoadFeedbackModule(QStringLiteral(ZUB_BUILD_DIR "/Click.wav")), nullptr);
@@ -239,7 +239,7 @@ bool SettlesFailed(feedback::Sound& sound, bool expectFailure) {
 }
 
 TEST(FeedbackModuleTest, ReadsTheGeneratedSoundsAndFailsOnABrokenOne) {
-    feedback::Backend* module = LoadFeedbackModule(FeedbackModuleBesideExecutable());
+    feedback::Backend* module = LoadFeedbackModule(FeedbackModuleFile());
     ASSERT_NE(module, nullptr);
     QTemporaryDir folder;
     const QString broken = folder.filePath("Broken.wav");
@@ -258,7 +258,7 @@ TEST(FeedbackModuleTest, ReadsTheGeneratedSoundsAndFailsOnABrokenOne) {
 }
 
 TEST(FeedbackModuleTest, OpensTheNamedEngineOnly) {
-    feedback::Backend* module = LoadFeedbackModule(FeedbackModuleBesideExecutable());
+    feedback::Backend* module = LoadFeedbackModule(FeedbackModuleFile());
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(module->OpenVoice(QStringLiteral("no-such-engine"), [] {}), nullptr);
     // The flite engine is installed with the program's packages.

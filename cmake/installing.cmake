@@ -1,0 +1,85 @@
+# Everything the program installs, on GNUInstallDirs, and the Debian package made of it
+# (cpack -G DEB in the build folder).
+include(GNUInstallDirs)
+
+set(ZUB_SUMMARY "Programmable RPN scientific calculator")
+# Wrapped as a Debian description wants it; the metainfo takes it as one paragraph.
+set(ZUB_DESCRIPTION [=[
+Zub-Q7K emulates a programmable RPN scientific calculator on the desktop:
+the calculator's face with its seven-segment display and 39 keys, worked
+with the mouse or the computer keyboard. Programs are keyed in, run,
+stepped and edited; a paper tape records the keys pressed and the results,
+and a memory view shows the program, the registers and the stack.
+Settings, memory and the tape are kept between runs, and memory can be
+saved to files and loaded again.]=])
+set(ZUB_HOMEPAGE "https://zubsoftware.example/zub-q7k/")
+set(ZUB_MAINTAINER "ZubSoftware <packages@zubsoftware.example>")
+set(ZUB_RELEASE_DATE 2026-12-26)
+# The same day as Debian's changelog writes it.
+set(ZUB_RELEASE_STAMP "Sat, 26 Dec 2026 12:00:00 +0000")
+
+set(ZUB_DATA_DIR ${CMAKE_INSTALL_DATADIR}/zub-q7k)
+set(ZUB_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/zub-q7k)
+set(ZUB_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+set(ZUB_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/zub-q7k)
+
+# The program looks for these relative to its own folder, so that a moved prefix works.
+file(RELATIVE_PATH ZUB_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/zub-q7k)
+file(RELATIVE_PATH ZUB_MODULE_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/zub-q7k)
+file(RELATIVE_PATH ZUB_ICON_THEME_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
+  ${CMAKE_INSTALL_FULL_DATADIR}/icons/hicolor)
+string(REPLACE ";" ", " ZUB_ICON_SIZES_LIST "${ZUB_ICON_SIZES}")
+configure_file(platform/files/install_layout.h.in generated/platform/files/install_layout.h @ONLY)
+
+install(TARGETS zub-q7k RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS feedback LIBRARY DESTINATION ${ZUB_MODULE_DIR})
+install(FILES ${ZUB_DATA_FILES} DESTINATION ${ZUB_DATA_DIR})
+foreach(size ${ZUB_ICON_SIZES})
+  install(FILES ${ZUB_ICON_THEME}/${size}x${size}/apps/${ZUB_APP_ID}.png
+    DESTINATION ${ZUB_ICON_DIR}/${size}x${size}/apps)
+endforeach()
+
+# The desktop entry, the metainfo and the manual page carry the version and the id.
+set(DATA_OUT ${CMAKE_BINARY_DIR}/data)
+configure_file(data/zub-q7k.desktop.in ${DATA_OUT}/${ZUB_APP_ID}.desktop @ONLY)
+configure_file(data/zub-q7k.metainfo.xml.in ${DATA_OUT}/${ZUB_APP_ID}.metainfo.xml @ONLY)
+configure_file(data/zub-q7k.1.in ${DATA_OUT}/zub-q7k.1 @ONLY)
+add_custom_command(OUTPUT ${DATA_OUT}/zub-q7k.1.gz
+  COMMAND gzip -9 -n -k -f zub-q7k.1
+  WORKING_DIRECTORY ${DATA_OUT}
+  DEPENDS ${DATA_OUT}/zub-q7k.1)
+add_custom_target(manual ALL DEPENDS ${DATA_OUT}/zub-q7k.1.gz)
+install(FILES ${DATA_OUT}/${ZUB_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${DATA_OUT}/${ZUB_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${DATA_OUT}/zub-q7k.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The Debian package. Its copyright file and changelog are added by CPack alone: a plain
+# install has no use for them. The package's version is the program's, without a Debian
+# revision, so the changelog is a native package's changelog.gz.
+configure_file(data/debian/changelog.in ${DATA_OUT}/debian/changelog @ONLY)
+add_custom_command(OUTPUT ${DATA_OUT}/debian/changelog.gz
+  COMMAND gzip -9 -n -k -f changelog
+  WORKING_DIRECTORY ${DATA_OUT}/debian
+  DEPENDS ${DATA_OUT}/debian/changelog)
+add_custom_target(debian_changelog ALL DEPENDS ${DATA_OUT}/debian/changelog.gz)
+configure_file(cmake/package_docs.cmake.in ${DATA_OUT}/debian/package_docs.cmake @ONLY)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zub-q7k)
+set(CPACK_PACKAGE_VENDOR ZubSoftware)
+set(CPACK_PACKAGE_CONTACT ${ZUB_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${ZUB_SUMMARY})
+set(CPACK_PACKAGE_DESCRIPTION ${ZUB_DESCRIPTION})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_INSTALL_SCRIPTS ${DATA_OUT}/debian/package_docs.cmake)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZUB_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What no library names: the fonts of the face's labels, the speech engine, and the
+# GStreamer plugins of Qt's multimedia.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-symbola, qt6-speech-flite-plugin, \
+gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+include(CPack)
