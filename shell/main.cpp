@@ -6,6 +6,7 @@
 #include "shell/app/app.h"
 #include "shell/app/command_line.h"
 #include "shell/app/deferred_icon_style.h"
+#include "shell/app/font_warm_up.h"
 #include "shell/app/guarded_application.h"
 #include "shell/app/pool_threads.h"
 #include "shell/host/qt_host.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     // Answered before the GUI starts, so they need no display.
     if (const auto code = CommandLine::Answer(argc, argv)) return *code;
     GuardedApplication application(argc, argv);
+    const auto fonts = WarmUpFonts();
     InstallDeferredIconStyle();
     KeepPoolToOneThread();
     // Sounds and speech load at their first use.

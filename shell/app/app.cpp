@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <future>
+
 #include "engine/display/lines.h"
 #include "engine/globals/globals.h"
 #include "engine/globals/settings.h"
@@ -89,7 +91,14 @@ void App::Event_Open() {
     Ftypes::Initialize();
     QGuiApplication::setQuitOnLastWindowClosed(true);
     Files::MakeDataFolder();
-    if (const auto refusal = lock_.Take()) {
+    // The lock writes its file through to the disk: that wait runs beside the making of
+    // the panes and the engine's start, which touch no file.
+    auto locking = std::async(std::launch::async, [this] { return lock_.Take(); });
+    MakePanes();
+    Calculator::randNum = RandomGenerator();
+    Settings_Vars::InitSettings();
+    Calculator::InitMemory();
+    if (const auto refusal = locking.get()) {
         // The running program brings its window to the front; the reason is shown only
         // when it does not answer (a hung program, a lock that something else holds).
         if (AskRunningCopyToRaise(InstanceServerName())) {
@@ -98,10 +107,6 @@ void App::Event_Open() {
         }
         return ShowMessage(*refusal);
     }
-    MakePanes();
-    Calculator::randNum = RandomGenerator();
-    Settings_Vars::InitSettings();
-    Calculator::InitMemory();
     QStringList problems = files_.Load();
     RefreshFace();
     ShowWindow();

@@ -1,5 +1,7 @@
 #include "shell/app/guarded_application.h"
 
+#include <QTimer>
+
 #include "engine/globals/globals.h"
 #include "platform/files/install_layout.h"
 #include "platform/files/install_paths.h"
@@ -13,7 +15,9 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
     setApplicationVersion(QString::fromUtf8(kVersion.shortVersion));
     // The desktop entry's name: Wayland shells find the window's icon and name through it.
     setDesktopFileName(QString::fromLatin1(Install::kAppId));
-    setWindowIcon(ApplicationIcon(Install::Current()));
+    // Given once the event loop runs: the first window maps without waiting for its icon's
+    // pictures, and takes the icon right after.
+    QTimer::singleShot(0, this, [] { setWindowIcon(ApplicationIcon(Install::Current())); });
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {

@@ -28,8 +28,13 @@ public:
     // The enabled states of the seventeen items and the check marks of five View items,
     // from the calculator's state and the clipboard.
     void Event_EnableMenuItems();
+    // The same with Paste disabled, without asking the clipboard: the window opens without
+    // waiting for another program's answer, and asks once the event loop runs.
+    void EnableMenuItemsBeforeTheClipboard();
 
 private:
+    void EnableItems(bool clipboardText);
+
     MainMenuBar();
     void Untitled0();  // File
     void Untitled1();  // Edit

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
+#include <QTimer>
 
 #include "face/keys/face_hooks.h"
 #include "face/panes.h"
@@ -101,6 +102,7 @@ MainMenuBar* AttachMenuBar(App& app, MainWindow& window) {
                      [bar] { bar->Event_EnableMenuItems(); });
 
     SetHooks();
-    bar->Event_EnableMenuItems();
+    bar->EnableMenuItemsBeforeTheClipboard();
+    QTimer::singleShot(0, bar, [bar] { bar->Event_EnableMenuItems(); });
     return bar;
 }

@@ -17,6 +17,13 @@ bool ClipboardHoldsText() {
 }  // namespace
 
 void MainMenuBar::Event_EnableMenuItems() {
+    // The clipboard is asked only while the calculator is on.
+    EnableItems(!Global_Variables::bOFF && ClipboardHoldsText());
+}
+
+void MainMenuBar::EnableMenuItemsBeforeTheClipboard() { EnableItems(false); }
+
+void MainMenuBar::EnableItems(bool clipboardText) {
     const bool on = !Global_Variables::bOFF;
     const auto enable = [this](const char* name, bool enabled) {
         if (QAction* item = Item(QString::fromUtf8(name))) item->setEnabled(enabled);
@@ -31,8 +38,7 @@ void MainMenuBar::Event_EnableMenuItems() {
     enable("mFileQuit", true);
     enable("mEditUndo", on && Calculator::bUndo);
     enable("mEditCopy", on);
-    // The clipboard is asked only while the calculator is on.
-    enable("mEditPaste", on && ClipboardHoldsText());
+    enable("mEditPaste", on && clipboardText);
     enable("mEditReset", true);
     for (const char* name : {"mViewTape", "mViewMem", "mViewSmall", "mViewMedium", "mViewLarge",
                              "mViewFull", "mViewPlus5", "mViewMinus5"})

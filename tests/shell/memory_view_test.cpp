@@ -70,7 +70,6 @@ TEST_F(MemoryViewStartTest, StartUpShowsTheStoredStateBelowTheFace) {
 
 TEST_F(MemoryViewStartTest, AHiddenViewIsOpenedAllTheSameAndShowsTheStateOfTheMomentItIsShown) {
     EXPECT_FALSE(View().isVisible());
-    ASSERT_EQ(View().lbPrg()->Rows().Rows(), 1000);
     const auto press = [](std::int64_t code) {
         const int key = KeyIndexOfCode(code);
         Global_Variables::objCalc->kbdDown(key);
@@ -83,6 +82,7 @@ TEST_F(MemoryViewStartTest, AHiddenViewIsOpenedAllTheSameAndShowsTheStateOfTheMo
     EXPECT_EQ(View().lbStk()->Rows().Cell(3, 1), "+9.00") << "showing it refills";
     EXPECT_EQ(View().lbStk()->Rows().Cell(2, 1), "+9.00");
     EXPECT_EQ(View().lbStk()->Rows().Cell(1, 1), "+15.00");
+    EXPECT_EQ(View().lbPrg()->Rows().Rows(), 1000) << "every program line, made as it shows";
     press(40);  // +
     EXPECT_EQ(View().lbStk()->Rows().Cell(3, 1), "+18.00") << "every key refills";
 }

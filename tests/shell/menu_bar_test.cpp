@@ -165,6 +165,17 @@ TEST_F(MenuBarTest, EnablingFollowsTheOffStateTheClipboardAndUndo) {
     Calculator::bUndo = false;
 }
 
+TEST_F(MenuBarTest, TheStartAsksTheClipboardOnlyOnceTheEventLoopRuns) {
+    Quit();
+    QGuiApplication::clipboard()->setText("7");
+    app = std::make_unique<App>([this](const QString& text) { messages << text; });
+    ASSERT_TRUE(app->Start());
+    EXPECT_FALSE(Item("mEditPaste")->isEnabled()) << "the window opened without asking";
+    EXPECT_TRUE(Item("mEditCopy")->isEnabled());
+    Settle();
+    EXPECT_TRUE(Item("mEditPaste")->isEnabled());
+}
+
 TEST_F(MenuBarTest, PasteFollowsTheClipboardWithoutAMenuOpening) {
     QGuiApplication::clipboard()->setText("7");
     EXPECT_TRUE(Item("mEditPaste")->isEnabled());

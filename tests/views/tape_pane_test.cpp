@@ -18,6 +18,7 @@
 #include "face/calc_container.h"
 #include "face/display/display_colour.h"
 #include "face/key_table.h"
+#include "face/pictures/pictures.h"
 #include "settings/dialog/face_refresh.h"
 #include "tests/views/drawn_texts.h"
 #include "tests/views/tape_fixture.h"
@@ -45,6 +46,20 @@ TEST_F(TapeTest, TheControlsFollowThePaneEdges) {
     EXPECT_EQ(tape->lblDisplay()->text(), "Display");
     for (buToolMaster* b : {tape->buPrintDsp(), tape->buTrace(), tape->buCopy(), tape->buClear()})
         EXPECT_EQ(b->frameColor, QColor(150, 150, 150)) << "set when the pane opened";
+}
+
+TEST_F(TapeTest, TheButtonsTakeTheirPicturesWhenThePaneFirstShows) {
+    const auto buttons = {tape->buPrintDsp(), tape->buTrace(), tape->buCopy(), tape->buClear()};
+    for (buToolMaster* b : buttons)
+        EXPECT_TRUE(b->pNormal.isNull() && b->pSelected.isNull()) << "a hidden tape reads none";
+    Open();
+    const QImage black = Pictures::buBlack().toImage();
+    for (buToolMaster* b : buttons) {
+        SCOPED_TRACE(b->TitleNormal.toStdString());
+        EXPECT_EQ(b->pNormal.toImage(), black);
+        const QImage selected = b == tape->buTrace() ? Pictures::buGreen().toImage() : black;
+        EXPECT_EQ(b->pSelected.toImage(), selected);
+    }
 }
 
 TEST_F(TapeTest, RowsAre25PixelsHighInColumnsOf45PercentAndTheRest) {

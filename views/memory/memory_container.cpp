@@ -251,6 +251,13 @@ void MemoryContainer::Event_Open() {
 
     if (PaneHooks::checkMemoryItem) PaneHooks::checkMemoryItem(true);
 
+    // A hidden view makes its rows at its first refill, when it shows.
+    if (!isHidden()) UpdValues();
+}
+
+void MemoryContainer::MakeRows() {
+    if (rowsMade_ || !opened_) return;
+    rowsMade_ = true;
     QStringList lines;
     for (int line = 0; line <= Calculator::kLastLine; ++line)
         lines << QString::fromStdString(Calculator::LineNumberText(line));
@@ -261,8 +268,6 @@ void MemoryContainer::Event_Open() {
     QStringList registers;
     for (int r = 0; r <= Calculator::kRegI; ++r) registers << QString::number(r);
     lists_[kRegisters].rows.SetRows(registers);
-
-    UpdValues();
 }
 
 void MemoryContainer::Event_Close() {

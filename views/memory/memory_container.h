@@ -116,12 +116,16 @@ private:
     void FillFlags();
     void FillProgram();
     void FollowCurrentLine();
+    // The line numbers and register names: made once, at the first refill after the
+    // opening.
+    void MakeRows();
     // After a list menu's action: number entry ends and the face and the view show the
     // new state, also while the calculator is off.
     void ShowEdit();
 
     QColor panelColour_{70, 70, 70};
     bool opened_ = false;
+    bool rowsMade_ = false;
     bool closed_ = false;
     // What the program list shows of each line, so that a refill formats a line only
     // when its code changed, and only when program memory changed at all.

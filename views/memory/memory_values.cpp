@@ -28,6 +28,7 @@ bool ProgramRowHighlighted(int row) { return row == Calculator::prgLine; }
 }  // namespace
 
 void MemoryContainer::UpdValues() {
+    MakeRows();
     FillStack();
     FillRegisters();
     FillFlags();

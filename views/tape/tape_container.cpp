@@ -62,7 +62,6 @@ void TapeContainer::CreateControls() {
     buCopy_ = NewButton("Copy", 130, &TapeContainer::buCopy_MouseDown);
     buPrintDsp_ = NewButton("Print", 10, &TapeContainer::buPrintDsp_MouseDown);
     buTrace_ = NewButton("Trace", 70, &TapeContainer::buTrace_MouseDown);
-    buTrace_->pSelected = Pictures::buGreen();
 
     QFont captionFont = font();
     captionFont.setPointSize(kCaptionPointSize);
@@ -84,7 +83,6 @@ buToolMaster* TapeContainer::NewButton(const char* title, int left,
     auto* button = new buToolMaster(this);
     button->setGeometry(left, kDesignHeight - 40, kButtonWidth, kButtonHeight);
     button->TitleNormal = button->TitleSelected = QString::fromUtf8(title);
-    button->pNormal = button->pSelected = Pictures::buBlack();
     button->TitleColorNormal = button->TitleColorSelected = kTitleColour;
     button->onMouseDown = [this, press](buToolMaster& b, int x, int y) {
         return (this->*press)(b, x, y);
@@ -109,8 +107,19 @@ void TapeContainer::MakeList() {
 
 void TapeContainer::setVisible(bool visible) {
     // Made before the pane shows, so that it shows with it, laid out.
-    if (visible) lbList();
+    if (visible) {
+        lbList();
+        ReadButtonPictures();
+    }
     QWidget::setVisible(visible);
+}
+
+// Read when the pane first shows: a hidden tape reads no pictures at start-up.
+void TapeContainer::ReadButtonPictures() {
+    if (!buTrace_->pNormal.isNull()) return;
+    for (buToolMaster* button : {buClear_, buCopy_, buPrintDsp_, buTrace_})
+        button->pNormal = button->pSelected = Pictures::buBlack();
+    buTrace_->pSelected = Pictures::buGreen();
 }
 
 void TapeContainer::resizeEvent(QResizeEvent*) { LayOut(); }

@@ -72,6 +72,7 @@ private:
     void CreateControls();
     void LayOut();
     void MakeList();
+    void ReadButtonPictures();
     buToolMaster* NewButton(const char* title, int left,
                             bool (TapeContainer::*press)(buToolMaster&, int, int));
     // The first two steps of every press: its sound, and the button drawn pressed.
