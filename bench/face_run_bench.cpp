@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "face/calc_container.h"
+#include "bench/qt_benchmarks.h"
 
 namespace {
 
@@ -66,11 +67,4 @@ void IsgLoopThroughTheFace(benchmark::State& state) {
 
 BENCHMARK(IsgLoopThroughTheFace)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

@@ -11,6 +11,7 @@
 
 #include "engine/engine.h"
 #include "views/memory/memory_container.h"
+#include "bench/qt_benchmarks.h"
 
 namespace {
 
@@ -79,14 +80,12 @@ BENCHMARK(RefillAndRepaintAfterOneKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RefillAfterLoadingAFullProgram)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    Settings_Vars::InitSettings();
-    Calculator::InitMemory();
-    Global_Variables::bWinMem = true;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete MemoryContainer::getInstance();
-    return 0;
+    return RunQtBenchmarks(
+        argc, argv,
+        [] {
+            Settings_Vars::InitSettings();
+            Calculator::InitMemory();
+            Global_Variables::bWinMem = true;
+        },
+        [] { delete MemoryContainer::getInstance(); });
 }

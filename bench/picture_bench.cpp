@@ -15,6 +15,7 @@
 #include "face/display/display_frame.h"
 #include "face/pictures/pictures.h"
 #include "face/pictures/scaled_picture.h"
+#include "bench/qt_benchmarks.h"
 
 namespace {
 
@@ -83,11 +84,4 @@ BENCHMARK(ComposeDisplayFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderDisplayText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstDrawingOfTheFace)->Arg(25)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

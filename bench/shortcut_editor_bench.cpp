@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "settings/shortcuts/key_equiv_container.h"
 #include "settings/shortcuts/shortcut_field.h"
+#include "bench/qt_benchmarks.h"
 
 namespace {
 
@@ -66,11 +67,4 @@ void ClearKey(benchmark::State& state) {
 BENCHMARK(TypeAKey)->Arg(25000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClearKey)->Arg(25000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

@@ -14,6 +14,7 @@
 #include "shell/host/qt_host.h"
 #include "views/tape/tape_container.h"
 #include "views/tape/tape_file.h"
+#include "bench/qt_benchmarks.h"
 
 namespace {
 
@@ -144,12 +145,7 @@ BENCHMARK(LoadFullTapeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteFullTapeFile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    Settings_Vars::InitSettings();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete TapeContainer::getInstance();
-    return 0;
+    return RunQtBenchmarks(
+        argc, argv, [] { Settings_Vars::InitSettings(); },
+        [] { delete TapeContainer::getInstance(); });
 }
