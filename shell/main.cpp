@@ -12,6 +12,7 @@
 #include "shell/host/qt_host.h"
 
 int main(int argc, char** argv) {
+    ShareOneHeap();
     // Answered before the GUI starts, so they need no display.
     if (const auto code = CommandLine::Answer(argc, argv)) return *code;
     GuardedApplication application(argc, argv);
