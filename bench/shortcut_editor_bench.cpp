@@ -33,16 +33,21 @@ KeyEquivContainer& OpenEditor() {
     return editor;
 }
 
+// The editor back on the huge table with a field selected, outside the timing.
+void Reset(benchmark::State& state, KeyEquivContainer& editor, const ShortcutTable& table) {
+    state.PauseTiming();
+    Settings_Vars::keyAsciiEquiv = table;
+    editor.BuildCurrentEquiv();
+    editor.keyIdx = kField;
+    state.ResumeTiming();
+}
+
 void TypeAKey(benchmark::State& state) {
     KeyEquivContainer& editor = OpenEditor();
     const ShortcutTable table = HugeTable(state.range(0));
     QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     for (auto _ : state) {
-        state.PauseTiming();
-        Settings_Vars::keyAsciiEquiv = table;
-        editor.BuildCurrentEquiv();
-        editor.keyIdx = kField;
-        state.ResumeTiming();
+        Reset(state, editor, table);
         editor.efT_KeyDown(*editor.efT(kField), x);
     }
     state.SetComplexityN(state.range(0));
@@ -52,11 +57,7 @@ void ClearKey(benchmark::State& state) {
     KeyEquivContainer& editor = OpenEditor();
     const ShortcutTable table = HugeTable(state.range(0));
     for (auto _ : state) {
-        state.PauseTiming();
-        Settings_Vars::keyAsciiEquiv = table;
-        editor.BuildCurrentEquiv();
-        editor.keyIdx = kField;
-        state.ResumeTiming();
+        Reset(state, editor, table);
         editor.ClrClear_Action();
     }
     state.SetComplexityN(state.range(0));

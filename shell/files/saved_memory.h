@@ -18,10 +18,10 @@ inline const QString kSavedMemoryName = QStringLiteral("Memory.q7k");
 OrderedJsonObject SavedMemoryObject(const MemorySections& sections);
 
 // Loads what a saved memory object holds into the engine state. A wrong model or file
-// type (a marker present that is not the right text), or a program without RPN logic, is reported at once through the error triple
-// (the stack and registers are loaded before the last). A section that is not a JSON
-// object refuses the whole object before anything changes: the returned text says why.
-// Neither ends number entry nor redraws.
+// type (a marker present that is not the right text), or a program without RPN logic, is
+// reported at once through the error triple (the stack and registers are loaded before
+// the last). A section that is not a JSON object refuses the whole object before anything
+// changes: the returned text says why. Neither ends number entry nor redraws.
 std::optional<QString> ApplySavedMemoryObject(const QJsonObject& object);
 
 }  // namespace Files
