@@ -269,7 +269,8 @@ TEST_F(TapeTest, ALongerFileLoadsItsNewestRowsAndIsKeptAsideWithTheOlderOnes) {
 
     EXPECT_EQ(tape->TakeOpenProblems(),
               QStringList{QStringLiteral("The tape keeps the newest 250000 rows of "
-                                         "\"PaperData.txt\"; its 3 older rows were kept in \"%1\".")
+                                         "\"PaperData.txt\"; the whole file, with its 3 older "
+                                         "rows, was kept in \"%1\".")
                               .arg(QDir::toNativeSeparators(FilePath() + ".bad"))});
     EXPECT_TRUE(tape->TakeOpenProblems().isEmpty()) << "told once";
     QFile kept(FilePath() + ".bad");
