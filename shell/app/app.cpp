@@ -18,6 +18,7 @@
 #include "face/panes.h"
 #include "settings/dialog/settings_window.h"
 #include "shell/app/exception_guard.h"
+#include "shell/app/face_files.h"
 #include "shell/app/instance_call.h"
 #include "shell/app/instance_channel.h"
 #include "shell/app/instance_server.h"
@@ -33,9 +34,13 @@
 namespace {
 constexpr Rgb kPanelColour{70, 70, 70};
 constexpr Rgb kFrameColour{150, 150, 150};
+
+// Said on standard error too, where a start from a terminal or a session's log shows it.
+void ConsoleLine(const QString& text) { qCritical().noquote().nospace() << "zub-q7k: " << text; }
 }  // namespace
 
-App::App(MessageSink showMessage) : showMessage_(std::move(showMessage)) {
+App::App(MessageSink showMessage, Install::Paths install)
+    : showMessage_(std::move(showMessage)), install_(std::move(install)) {
     instance_ = this;
     if (!showMessage_)
         showMessage_ = [this](const QString& text) { ShowPlainMessage(window_, text); };
@@ -57,6 +62,11 @@ App::~App() {
 }
 
 bool App::Start() {
+    if (const auto missing = MissingFaceFile(install_)) {
+        ConsoleLine(*missing);
+        ShowMessage(*missing);
+        return false;
+    }
     if (!RunGuarded([this] { Event_Open(); })) {
         // Broken off: the user still gets a calculator to look at and to close, but with
         // nothing written at quit, the files stay as they were.

@@ -27,7 +27,7 @@ void WriteTheme(const Install::Paths& paths) {
 
 TEST(AppIconTest, EachSizeIsReadFromItsFileWhenFirstAskedFor) {
     QTemporaryDir theme;
-    const Install::Paths paths{{}, {}, theme.path()};
+    const Install::Paths paths{{}, {}, theme.path(), {}};
     const QIcon icon = ApplicationIcon(paths);
     WriteTheme(paths);  // after the icon is made: nothing was read yet
 
@@ -47,7 +47,7 @@ TEST(AppIconTest, EachSizeIsReadFromItsFileWhenFirstAskedFor) {
 
 TEST(AppIconTest, MissingFilesGiveNoPicture) {
     QTemporaryDir empty;
-    const QIcon icon = ApplicationIcon({{}, {}, empty.path()});
+    const QIcon icon = ApplicationIcon({{}, {}, empty.path(), {}});
     EXPECT_TRUE(icon.pixmap(QSize(32, 32)).isNull());
 }
 

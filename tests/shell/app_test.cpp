@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -28,6 +30,7 @@
 #include "tests/shell/app_fixture.h"
 #include "tests/shell/hostile_entries.h"
 #include "tests/shell/window_fixture.h"
+#include "tests/support/qt_console_lines.h"
 #include "views/tape/tape_container.h"
 #include "views/tape/tape_file.h"
 
@@ -39,6 +42,11 @@ using Files::kSettingsFileName;
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                                   QDir::Name);
+}
+
+// The program's own lines on standard error, without what Qt says there.
+QStringList OwnLines(const ConsoleLines& console) {
+    return console.Lines().filter(QRegularExpression(QStringLiteral("^zub-q7k: ")));
 }
 
 TEST_F(AppTest, FirstStartMakesTheDataFolderAndQuitWritesTheFactoryFiles) {
@@ -66,6 +74,25 @@ TEST_F(AppTest, FirstStartMakesTheDataFolderAndQuitWritesTheFactoryFiles) {
     EXPECT_EQ(Contents(kSettingsFileName), factorySettings);
     EXPECT_EQ(Contents(kMemoryFileName), clearedMemory);
     EXPECT_EQ(Contents(TapeFile::kFileName), "") << "an empty tape is a file without lines";
+}
+
+// Without its pictures the face would show wrong digits or black keys without a word.
+TEST_F(AppTest, AMissingPictureOrSoundStopsTheStartWithOneMessageBeforeAnyWindow) {
+    QTemporaryDir bare;  // an executable's folder with none of the files beside it
+    const ConsoleLines console;
+    app = std::make_unique<App>([this](const QString& text) { messages << text; },
+                                Install::PathsFrom(bare.path()));
+    EXPECT_FALSE(app->Start());
+    EXPECT_FALSE(app->HandedOver()) << "main then ends with a failure";
+    EXPECT_EQ(app->Window(), nullptr);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("\"d00.png\"")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(bare.path())));
+    EXPECT_EQ(OwnLines(console), QStringList{"zub-q7k: " + messages[0]});
+    Quit();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(Entries(QString::fromStdString(Global_Variables::AppFolder)).isEmpty())
+        << "no lock taken, nothing written";
 }
 
 TEST_F(AppTest, TheNextStartFindsTheCalculatorAsTheUserLeftIt) {
