@@ -100,7 +100,7 @@ void App::Quit() {
 void App::Event_Open() {
     Ftypes::Initialize();
     QGuiApplication::setQuitOnLastWindowClosed(true);
-    Files::MakeDataFolder();
+    const Files::DataFolder folder = Files::MakeDataFolder();
     // The lock writes its file through to the disk: that wait runs beside the making of
     // the panes and the engine's start, which touch no file.
     auto locking = std::async(std::launch::async, [this] { return lock_.Take(); });
@@ -121,6 +121,11 @@ void App::Event_Open() {
     RefreshFace();
     ShowWindow();
     problems << tape_->TakeOpenProblems();
+    if (!folder.Made()) {
+        // Nothing is read or written then, so this is the only word about it.
+        problems.prepend(folder.Message());
+        ConsoleLine(folder.Message());
+    }
     // The tape prints at start only when trace is on and the tape can be seen.
     Global_Variables::bPrint = Settings_Vars::bTrace && Global_Variables::bWinTape;
     files_.MarkStarted();

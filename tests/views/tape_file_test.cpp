@@ -118,6 +118,15 @@ TEST_F(TapeTest, APaneThatNeverOpenedLeavesTheFileAlone) {
     EXPECT_EQ(FileContents(), "a\tb\n");
 }
 
+// The start told the user that nothing is kept; the quit adds no word of its own.
+TEST_F(TapeTest, WithoutADataFolderTheQuitWritesNothingAndSaysNothing) {
+    Global_Variables::AppFolder.clear();
+    Open();
+    tape->PrintKey("a", "b");
+    EXPECT_TRUE(tape->Event_Close().isEmpty());
+    EXPECT_EQ(checkMarks, (std::vector<bool>{true, false}));
+}
+
 TEST_F(TapeTest, AFailedWriteIsReportedOnceAndKeepsPrintingAndTheCheckMark) {
     Settings_Vars::bTrace = true;
     Open();
