@@ -22,11 +22,12 @@ Paths PathsFrom(const QString& executableFolder) {
         return {data,
                 QDir::cleanPath(bin.filePath(QString::fromLatin1(kModuleFromBin))) +
                     QStringLiteral("/" ZUB_FEEDBACK_MODULE),
-                QDir::cleanPath(bin.filePath(QString::fromLatin1(kIconThemeFromBin)))};
+                QDir::cleanPath(bin.filePath(QString::fromLatin1(kIconThemeFromBin))),
+                {data}};
     }
     // The build tree: everything beside the executable, the icon theme in a folder of its own.
     return {bin.path(), bin.filePath(QStringLiteral(ZUB_FEEDBACK_MODULE)),
-            bin.filePath(QStringLiteral("icons/hicolor"))};
+            bin.filePath(QStringLiteral("icons/hicolor")), {data, bin.path()}};
 }
 
 const Paths& Current() {

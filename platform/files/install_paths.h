@@ -4,6 +4,7 @@
 // works. Told apart by whether the installed data folder exists.
 
 #include <QString>
+#include <QStringList>
 
 namespace Install {
 
@@ -11,6 +12,9 @@ struct Paths {
     QString data;       // the pictures and the sounds
     QString module;     // the sound and speech module
     QString iconTheme;  // the hicolor theme folder that holds the application icon
+    // Where the data folder was looked for, in order: the installed layout's folder, and
+    // the executable's own when that one is missing.
+    QStringList dataLookedIn;
 
     // The application icon's file at that size, as the theme lays it out.
     QString IconFile(int size) const;

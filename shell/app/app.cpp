@@ -18,6 +18,7 @@
 #include "face/panes.h"
 #include "settings/dialog/settings_window.h"
 #include "shell/app/exception_guard.h"
+#include "shell/app/face_files.h"
 #include "shell/app/instance_call.h"
 #include "shell/app/instance_channel.h"
 #include "shell/app/instance_server.h"
@@ -33,9 +34,13 @@
 namespace {
 constexpr Rgb kPanelColour{70, 70, 70};
 constexpr Rgb kFrameColour{150, 150, 150};
+
+// Said on standard error too, where a start from a terminal or a session's log shows it.
+void ConsoleLine(const QString& text) { qCritical().noquote().nospace() << "zub-q7k: " << text; }
 }  // namespace
 
-App::App(MessageSink showMessage) : showMessage_(std::move(showMessage)) {
+App::App(MessageSink showMessage, Install::Paths install)
+    : showMessage_(std::move(showMessage)), install_(std::move(install)) {
     instance_ = this;
     if (!showMessage_)
         showMessage_ = [this](const QString& text) { ShowPlainMessage(window_, text); };
@@ -57,6 +62,11 @@ App::~App() {
 }
 
 bool App::Start() {
+    if (const auto missing = MissingFaceFile(install_)) {
+        ConsoleLine(*missing);
+        ShowMessage(*missing);
+        return false;
+    }
     if (!RunGuarded([this] { Event_Open(); })) {
         // Broken off: the user still gets a calculator to look at and to close, but with
         // nothing written at quit, the files stay as they were.
@@ -90,7 +100,7 @@ void App::Quit() {
 void App::Event_Open() {
     Ftypes::Initialize();
     QGuiApplication::setQuitOnLastWindowClosed(true);
-    Files::MakeDataFolder();
+    const Files::DataFolder folder = Files::MakeDataFolder();
     // The lock writes its file through to the disk: that wait runs beside the making of
     // the panes and the engine's start, which touch no file.
     auto locking = std::async(std::launch::async, [this] { return lock_.Take(); });
@@ -111,6 +121,11 @@ void App::Event_Open() {
     RefreshFace();
     ShowWindow();
     problems << tape_->TakeOpenProblems();
+    if (!folder.Made()) {
+        // Nothing is read or written then, so this is the only word about it.
+        problems.prepend(folder.Message());
+        ConsoleLine(folder.Message());
+    }
     // The tape prints at start only when trace is on and the tape can be seen.
     Global_Variables::bPrint = Settings_Vars::bTrace && Global_Variables::bWinTape;
     files_.MarkStarted();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/files/install_paths.h"
 #include "shell/app/instance_lock.h"
 #include "shell/files/session_files.h"
 
@@ -23,14 +24,16 @@ public:
     // Shows a plain message; the program's own shows a message box. Tests record.
     using MessageSink = std::function<void(const QString&)>;
 
-    explicit App(MessageSink showMessage = {});
+    // The face's pictures and sounds are looked for where install says.
+    explicit App(MessageSink showMessage = {}, Install::Paths install = Install::Current());
     ~App() override;
 
     // The running application object; null while none exists.
     static App* Instance() { return instance_; }
 
     // Start-up from main: Event_Open under the guard, and the main window shown even when
-    // start-up broke off. Returns false when no window could be shown.
+    // start-up broke off. Returns false when no window could be shown, and at once, once
+    // the user has read why, when a picture or sound of the face is missing.
     bool Start();
     // The name of the instance channel (instance_channel.h) for the data folder.
     static QString InstanceServerName();
@@ -80,6 +83,7 @@ private:
     inline static App* instance_ = nullptr;
 
     MessageSink showMessage_;
+    Install::Paths install_;
     InstanceLock lock_;
     std::unique_ptr<QuitSignals> quitSignals_;
     std::unique_ptr<InstanceServer> server_;

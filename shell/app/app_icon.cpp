@@ -1,5 +1,6 @@
 #include "shell/app/app_icon.h"
 
+#include <QFile>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
@@ -73,7 +74,11 @@ private:
     static const QPixmap& Read(Size& s) {
         if (!s.tried) {
             s.tried = true;
-            QImageReader reader(s.file, "png");
+            // Opened here: a reader given a missing file warns on the console, and a
+            // missing icon is simply no icon.
+            QFile file(s.file);
+            if (!file.open(QIODevice::ReadOnly)) return s.read;
+            QImageReader reader(&file, "png");
             reader.setAutoDetectImageFormat(false);
             s.read = QPixmap::fromImage(reader.read());
         }

@@ -1,5 +1,6 @@
 #include "shell/files/session_files.h"
 
+#include "shell/files/data_folder.h"
 #include "shell/files/memory_file.h"
 #include "shell/files/settings_file.h"
 
@@ -18,7 +19,8 @@ QStringList SessionFiles::Load() {
 
 QStringList SessionFiles::SaveAtQuit() {
     QStringList failures;
-    if (!started_) return failures;
+    // Without a data folder the start has said already that nothing is kept.
+    if (!started_ || !HasDataFolder()) return failures;
     if (settingsReplaceable_)
         if (const auto failure = SaveSettingsFile()) failures << *failure;
     if (memoryReplaceable_)

@@ -17,8 +17,9 @@ public:
     void MarkStarted() { started_ = true; }
     bool Started() const { return started_; }
 
-    // Quit: writes "Settings.txt", then "Memory.txt". Returns the message of each failed
-    // write, in that order; a failed write leaves the old file whole and the next still runs.
+    // Quit: writes "Settings.txt", then "Memory.txt", unless there is no data folder.
+    // Returns the message of each failed write, in that order; a failed write leaves the
+    // old file whole and the next still runs.
     QStringList SaveAtQuit();
 
 private:

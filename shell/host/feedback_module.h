@@ -9,5 +9,5 @@
 // The module's file: beside the executable in the build tree, in the program's own library
 // folder when installed.
 QString FeedbackModuleFile();
-// nullptr when the file is missing or is not the module.
+// nullptr, said in one line on standard error, when the file is missing or is not the module.
 feedback::Backend* LoadFeedbackModule(const QString& file);

@@ -3,7 +3,8 @@
 # the desktop entry, metainfo and manual page against their checkers (those installed),
 # --version without a display, and that the installed program, also once its prefix is
 # moved, starts with a fresh data folder, reads its pictures from its data folder and
-# writes its session files when told to quit.
+# writes its session files when told to quit, and that without one of its pictures it
+# says which in one message and fails before any window shows.
 # Run by ctest, which sets the ZUB_* variables from the build's install rules.
 set -euo pipefail
 
@@ -112,6 +113,55 @@ start_and_quit() {
 start_and_quit "$prefix" installed
 mv "$prefix" "$work/moved prefix"
 start_and_quit "$work/moved prefix" moved
+
+# ---- without one of its pictures the program says which, before any window, and fails
+# Answered under a display of its own, as a user would answer the box.
+missing_picture() {
+  local root=$1 home="$work/home-missing" runtime="$work/runtime-missing"
+  local data="$root/$ZUB_DATA_DIR" before=$failures
+  mv "$data/d00.png" "$work/d00.png"
+  mkdir -p "$runtime"
+  chmod 700 "$runtime"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  local xvfb=$! waited=0
+  until [ -s "$work/display" ] || [ $waited -ge 100 ]; do sleep 0.1; waited=$((waited + 1)); done
+  local display=":$(head -1 "$work/display")"
+  DISPLAY=$display XDG_DATA_HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb \
+    "$root/$ZUB_BINDIR/zub-q7k" 2>"$work/stderr-missing" &
+  local pid=$! box=""
+  waited=0
+  # The box is the program's one window larger than a pixel.
+  until [ -n "$box" ] || [ $waited -ge 150 ] || ! kill -0 $pid 2>/dev/null; do
+    sleep 0.1
+    waited=$((waited + 1))
+    box=$(DISPLAY=$display xwininfo -root -tree 2>/dev/null |
+      awk '/"zub-q7k"/ && $0 !~ / 1x1\+/ { print $1; exit }')
+  done
+  if [ -n "$box" ]; then
+    DISPLAY=$display xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+  else fail "missing picture: no message box appeared"; fi
+  waited=0
+  while kill -0 $pid 2>/dev/null && [ $waited -lt 100 ]; do sleep 0.1; waited=$((waited + 1)); done
+  kill -KILL $pid 2>/dev/null || true
+  local status=0
+  wait $pid || status=$?
+  kill $xvfb 2>/dev/null || true
+  wait $xvfb 2>/dev/null || true
+  [ $status -eq 1 ] || fail "missing picture: the program ended with status $status, not 1"
+  local line="zub-q7k: The calculator cannot start: its file \"d00.png\" is missing or cannot"
+  line+=" be read (looked for in \"$data\")."
+  [ "$(cat "$work/stderr-missing")" = "$line" ] || fail "missing picture: stderr is not that line"
+  [ ! -e "$home/ZubSoftware" ] || fail "missing picture: the data folder was made"
+  mv "$work/d00.png" "$data/d00.png"
+  if [ $failures -gt "$before" ]; then
+    echo "--- what the program wrote on stderr:" >&2
+    cat "$work/stderr-missing" >&2
+  fi
+}
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwininfo >/dev/null
+then
+  missing_picture "$work/moved prefix"
+else skip "Xvfb, xdotool or xwininfo is not installed: the missing picture is not tried"; fi
 
 if [ $failures -gt 0 ]; then
   echo "$failures check(s) failed" >&2

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "platform/files/install_layout.h"
+#include "tests/support/qt_console_lines.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void WriteTheme(const Install::Paths& paths) {
 
 TEST(AppIconTest, EachSizeIsReadFromItsFileWhenFirstAskedFor) {
     QTemporaryDir theme;
-    const Install::Paths paths{{}, {}, theme.path()};
+    const Install::Paths paths{{}, {}, theme.path(), {}};
     const QIcon icon = ApplicationIcon(paths);
     WriteTheme(paths);  // after the icon is made: nothing was read yet
 
@@ -45,10 +46,13 @@ TEST(AppIconTest, EachSizeIsReadFromItsFileWhenFirstAskedFor) {
     }
 }
 
-TEST(AppIconTest, MissingFilesGiveNoPicture) {
+TEST(AppIconTest, MissingFilesGiveNoPictureAndNoConsoleLine) {
     QTemporaryDir empty;
-    const QIcon icon = ApplicationIcon({{}, {}, empty.path()});
+    const ConsoleLines console;
+    const QIcon icon = ApplicationIcon({{}, {}, empty.path(), {}});
     EXPECT_TRUE(icon.pixmap(QSize(32, 32)).isNull());
+    EXPECT_TRUE(icon.pixmap(QSize(16, 16)).isNull());
+    EXPECT_TRUE(console.Lines().isEmpty()) << console.Lines().join("\n").toStdString();
 }
 
 }  // namespace

@@ -11,9 +11,13 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/engine.h"
 #include "face/calc_container.h"
@@ -28,6 +32,7 @@
 #include "tests/shell/app_fixture.h"
 #include "tests/shell/hostile_entries.h"
 #include "tests/shell/window_fixture.h"
+#include "tests/support/qt_console_lines.h"
 #include "views/tape/tape_container.h"
 #include "views/tape/tape_file.h"
 
@@ -39,6 +44,11 @@ using Files::kSettingsFileName;
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                                   QDir::Name);
+}
+
+// The program's own lines on standard error, without what Qt says there.
+QStringList OwnLines(const ConsoleLines& console) {
+    return console.Lines().filter(QRegularExpression(QStringLiteral("^zub-q7k: ")));
 }
 
 TEST_F(AppTest, FirstStartMakesTheDataFolderAndQuitWritesTheFactoryFiles) {
@@ -66,6 +76,70 @@ TEST_F(AppTest, FirstStartMakesTheDataFolderAndQuitWritesTheFactoryFiles) {
     EXPECT_EQ(Contents(kSettingsFileName), factorySettings);
     EXPECT_EQ(Contents(kMemoryFileName), clearedMemory);
     EXPECT_EQ(Contents(TapeFile::kFileName), "") << "an empty tape is a file without lines";
+}
+
+// Without its pictures the face would show wrong digits or black keys without a word.
+TEST_F(AppTest, AMissingPictureOrSoundStopsTheStartWithOneMessageBeforeAnyWindow) {
+    QTemporaryDir bare;  // an executable's folder with none of the files beside it
+    const ConsoleLines console;
+    app = std::make_unique<App>([this](const QString& text) { messages << text; },
+                                Install::PathsFrom(bare.path()));
+    EXPECT_FALSE(app->Start());
+    EXPECT_FALSE(app->HandedOver()) << "main then ends with a failure";
+    EXPECT_EQ(app->Window(), nullptr);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("\"d00.png\"")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(bare.path())));
+    EXPECT_EQ(OwnLines(console), QStringList{"zub-q7k: " + messages[0]});
+    Quit();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(Entries(QString::fromStdString(Global_Variables::AppFolder)).isEmpty())
+        << "no lock taken, nothing written";
+}
+
+// XDG_DATA_HOME read-only or a file: the user is told once, and the quit adds nothing.
+TEST_F(AppTest, ADataFolderThatCannotBeMadeIsSaidOnceAndNothingIsWritten) {
+    struct Case {
+        const char* name;
+        const char* dataHome;
+        const char* inTheWay;  // a plain file where a folder should be
+    };
+    const Case cases[] = {
+        {"the user data folder is a file", "file", "file"},
+        {"the program's folder is a file", "share", "share/ZubSoftware/Zub-Q7K"},
+    };
+    const QString reason = QString::fromLocal8Bit(std::generic_category().message(ENOTDIR));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir userHome;
+        const QDir root(userHome.path());
+        const QString inTheWay = root.filePath(c.inTheWay);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(inTheWay).path()));
+        {
+            QFile file(inTheWay);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+        }
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(c.dataHome)));
+        const QString expected =
+            QStringLiteral("The data folder \"%1\" cannot be made (%2), so nothing of this "
+                           "session will be kept.")
+                .arg(QDir::toNativeSeparators(root.filePath(c.dataHome) + "/ZubSoftware/Zub-Q7K"),
+                     reason);
+        messages.clear();
+        const ConsoleLines console;
+        StartAfresh();
+        EXPECT_TRUE(Window().isVisible()) << "the calculator still runs";
+        EXPECT_EQ(messages, QStringList{expected});
+        EXPECT_EQ(OwnLines(console), QStringList{"zub-q7k: " + expected});
+        Global_Variables::objTape->PrintKey("[ √x ] =", "+1.41");
+        Quit();
+        EXPECT_EQ(messages, QStringList{expected}) << "nothing more at quit";
+        EXPECT_EQ(OwnLines(console).size(), 1);
+        QFile file(inTheWay);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "mine");
+        EXPECT_EQ(Entries(userHome.path()).size(), 1) << "nothing made beside it";
+    }
 }
 
 TEST_F(AppTest, TheNextStartFindsTheCalculatorAsTheUserLeftIt) {

@@ -13,7 +13,7 @@ void FilesTest::SetUp() {
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
     Global_Variables::scrScale = 0.3;
     Global_Variables::AppFolder.clear();
-    ASSERT_TRUE(Files::MakeDataFolder());
+    ASSERT_TRUE(Files::MakeDataFolder().Made());
 }
 
 void FilesTest::TearDown() {

@@ -1,5 +1,6 @@
 // The desktop host of the engine: sounds, speech queue, the sound and speech module and the
 // error dialog.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "shell/host/feedback_module.h"
 #include "shell/host/qt_host.h"
 #include "shell/host/speech_queue.h"
+#include "tests/support/qt_console_lines.h"
 #include "tests/support/qt_settle.h"
 
 namespace {
@@ -223,11 +225,54 @@ TEST(QtHostTest, WithoutTheEngineSpeechStaysSilentAndIsNotAskedAgain) {
     EXPECT_EQ(f.fake.played, QStringList{"Click.wav 50"});
 }
 
-TEST(FeedbackModuleTest, IsFoundBesideTheTestsAndRefusesOtherFiles) {
-    EXPECT_NE(LoadFeedbackModule(FeedbackModuleFile()), nullptr);
+// The dynamic loader's own words about a file that is not the module.
+QString LoaderReason(const QString& file) {
+    void* handle = dlopen(QFile::encodeName(file).constData(), RTLD_LAZY);
+    if (!handle) return QString::fromLocal8Bit(dlerror());
+    dlerror();
+    dlsym(handle, kFeedbackEntry);
+    const char* error = dlerror();
+    const QString reason = error ? QString::fromLocal8Bit(error) : QString();
+    dlclose(handle);
+    return reason;
+}
+
+QString QtCoreFile() {
+    Dl_info info{};
+    EXPECT_NE(dladdr(reinterpret_cast<void*>(&qVersion), &info), 0);
+    return QString::fromLocal8Bit(info.dli_fname);
+}
+
+TEST(FeedbackModuleTest, IsFoundBesideTheTestsAndRefusesOtherFilesInOneLineWithTheReason) {
+    {
+        const ConsoleLines console;
+        EXPECT_NE(LoadFeedbackModule(FeedbackModuleFile()), nullptr);
+        EXPECT_TRUE(console.Lines().isEmpty()) << console.Lines().join("|").toStdString();
+    }
     QTemporaryDir folder;
-    EXPECT_EQ(LoadFeedbackModule(folder.filePath("missing.so")), nullptr);
-    EXPECT_EQ(LoadFeedbackModule(QStringLiteral(ZUB_BUILD_DIR "/Click.wav")), nullptr);
+    struct Case {
+        const char* name;
+        QString file;
+    };
+    const Case cases[] = {
+        {"missing", folder.filePath("missing.so")},
+        {"no library", QStringLiteral(ZUB_BUILD_DIR "/Click.wav")},
+        {"another library", QtCoreFile()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString reason = LoaderReason(c.file);
+        ASSERT_FALSE(reason.isEmpty());
+        const ConsoleLines console;
+        EXPECT_EQ(LoadFeedbackModule(c.file), nullptr);
+        const QStringList lines = console.Lines();
+        ASSERT_EQ(lines.size(), 1) << lines.join("|").toStdString();
+        const std::string line = lines[0].toStdString();
+        EXPECT_TRUE(lines[0].startsWith("zub-q7k: no sounds or speech: ")) << line;
+        EXPECT_TRUE(lines[0].contains(c.file)) << line;
+        EXPECT_TRUE(lines[0].contains(reason)) << line << "\n" << reason.toStdString();
+        EXPECT_FALSE(lines[0].contains('\n')) << line;
+    }
 }
 
 // Waits, within a bound, for a sound's background loading to settle.
@@ -305,12 +350,13 @@ TEST(FeedbackModuleDeathTest, AMissingAudioDeviceIsToldInOneLineOnce) {
 
 TEST(QtHostTest, WithoutTheModuleTheHostIsSilentAndRunsOn) {
     QTemporaryDir folder;
+    const ConsoleLines console;
     QtHost host(QStringLiteral(ZUB_BUILD_DIR), [&] { return LoadFeedbackModule(folder.filePath("missing.so")); });
     for (int s = 0; s < 8; ++s) host.PlaySound(static_cast<Sound>(s), 100);
     host.Speak("one");
     host.StopSpeech();
     host.Speak("two");
-    SUCCEED();
+    EXPECT_EQ(console.Lines().size(), 1) << "the missing module is told once";
 }
 
 TEST(QtHostTest, TapeRowsGoToTheAttachedTape) {

@@ -12,27 +12,33 @@ namespace {
 // What the install rules put where, relative to the prefix.
 struct Expected {
     QString data, module, iconTheme;
+    QStringList lookedIn;
 };
 
 Expected InPrefix(const QString& prefix) {
     const QDir root(prefix);
     return {root.filePath(ZUB_INSTALL_DATA_DIR),
             root.filePath(ZUB_INSTALL_MODULE_DIR "/" ZUB_FEEDBACK_MODULE),
-            root.filePath(ZUB_INSTALL_ICON_DIR)};
+            root.filePath(ZUB_INSTALL_ICON_DIR),
+            {root.filePath(ZUB_INSTALL_DATA_DIR)}};
 }
 
 void ExpectPaths(const Install::Paths& paths, const Expected& expected) {
     EXPECT_EQ(paths.data, expected.data);
     EXPECT_EQ(paths.module, expected.module);
     EXPECT_EQ(paths.iconTheme, expected.iconTheme);
+    EXPECT_EQ(paths.dataLookedIn, expected.lookedIn);
     EXPECT_EQ(paths.IconFile(48), expected.iconTheme + "/48x48/apps/" ZUB_APP_ID ".png");
 }
 
 TEST(InstallPathsTest, TheBuildTreeKeepsEverythingBesideTheExecutable) {
-    QTemporaryDir build;
-    ExpectPaths(
-        Install::PathsFrom(build.path()),
-        {build.path(), build.filePath(ZUB_FEEDBACK_MODULE), build.filePath("icons/hicolor")});
+    QTemporaryDir parent;
+    const QString build = parent.filePath(ZUB_INSTALL_BINDIR);
+    ASSERT_TRUE(QDir().mkpath(build));
+    // The installed layout is looked for first: a message about a missing file names both.
+    ExpectPaths(Install::PathsFrom(build),
+                {build, build + "/" ZUB_FEEDBACK_MODULE, build + "/icons/hicolor",
+                 {parent.filePath(ZUB_INSTALL_DATA_DIR), build}});
 }
 
 TEST(InstallPathsTest, AnInstalledPrefixIsFoundFromItsBinFolderAlsoWhenMoved) {

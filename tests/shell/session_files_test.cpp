@@ -40,12 +40,12 @@ protected:
 TEST_F(SessionFilesTest, FirstStartMakesTheFolderAndQuitWritesTheFactoryFiles) {
     const QString userData = home.path() + QStringLiteral("/fresh/share");
     qputenv("XDG_DATA_HOME", QFile::encodeName(userData));
-    ASSERT_TRUE(Files::MakeDataFolder());
+    ASSERT_TRUE(Files::MakeDataFolder().Made());
     const QString folder = userData + QStringLiteral("/ZubSoftware/Zub-Q7K");
     EXPECT_EQ(QString::fromStdString(Global_Variables::AppFolder), folder);
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_TRUE(FolderEntries().isEmpty());
-    EXPECT_TRUE(Files::MakeDataFolder()) << "an existing folder is fine";
+    EXPECT_TRUE(Files::MakeDataFolder().Made()) << "an existing folder is fine";
 
     const QByteArray factorySettings = Files::SettingsFileText();
     const QByteArray clearedMemory = Files::MemoryFileText();
@@ -242,14 +242,15 @@ TEST_F(SessionFilesTest, AFailedSettingsWriteStillLetsTheMemoryBeWritten) {
     EXPECT_EQ(Contents(kMemoryFileName), Files::MemoryFileText());
 }
 
-TEST_F(SessionFilesTest, WithoutADataFolderWritesFailAndReadsFindNothing) {
+// The start has told the user that nothing of the session is kept: the quit adds no word.
+TEST_F(SessionFilesTest, WithoutADataFolderNothingIsReadOrWrittenAndNothingSaid) {
+    Put(kSettingsFileName, R"({"DECS":6})");
     Global_Variables::AppFolder.clear();
     Files::SessionFiles session;
     EXPECT_TRUE(session.Load().isEmpty());
+    EXPECT_NE(Settings_Vars::nDecs, 6);
     session.MarkStarted();
-    EXPECT_EQ(session.SaveAtQuit(),
-              QStringList({"Error Saving 'Settings': there is no folder to keep it in",
-                           "Error Saving 'Memory': there is no folder to keep it in"}));
+    EXPECT_TRUE(session.SaveAtQuit().isEmpty());
 }
 
 }  // namespace

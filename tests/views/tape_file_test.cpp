@@ -118,6 +118,15 @@ TEST_F(TapeTest, APaneThatNeverOpenedLeavesTheFileAlone) {
     EXPECT_EQ(FileContents(), "a\tb\n");
 }
 
+// The start told the user that nothing is kept; the quit adds no word of its own.
+TEST_F(TapeTest, WithoutADataFolderTheQuitWritesNothingAndSaysNothing) {
+    Global_Variables::AppFolder.clear();
+    Open();
+    tape->PrintKey("a", "b");
+    EXPECT_TRUE(tape->Event_Close().isEmpty());
+    EXPECT_EQ(checkMarks, (std::vector<bool>{true, false}));
+}
+
 TEST_F(TapeTest, AFailedWriteIsReportedOnceAndKeepsPrintingAndTheCheckMark) {
     Settings_Vars::bTrace = true;
     Open();
@@ -269,7 +278,8 @@ TEST_F(TapeTest, ALongerFileLoadsItsNewestRowsAndIsKeptAsideWithTheOlderOnes) {
 
     EXPECT_EQ(tape->TakeOpenProblems(),
               QStringList{QStringLiteral("The tape keeps the newest 250000 rows of "
-                                         "\"PaperData.txt\"; its 3 older rows were kept in \"%1\".")
+                                         "\"PaperData.txt\"; the whole file, with its 3 older "
+                                         "rows, was kept in \"%1\".")
                               .arg(QDir::toNativeSeparators(FilePath() + ".bad"))});
     EXPECT_TRUE(tape->TakeOpenProblems().isEmpty()) << "told once";
     QFile kept(FilePath() + ".bad");

@@ -224,9 +224,10 @@ QStringList TapeContainer::TakeOpenProblems() { return std::exchange(openProblem
 QStringList TapeContainer::Event_Close() {
     if (!opened_ || closed_) return {};
     closed_ = true;
-    // A file that could not be moved aside is kept as it is, unread rows and all.
-    if (fileReplaceable_) {
-        const QString path = TapeFile::Path();
+    // A file that could not be moved aside is kept as it is, unread rows and all; without
+    // a data folder there is no file, and the user was told so at start.
+    const QString path = TapeFile::Path();
+    if (fileReplaceable_ && !path.isEmpty()) {
         if (const Files::Written saved = TapeFile::Save(path, rows_.Rows()); !saved)
             return {Files::NotWrittenText(TapeFile::kSaveError, path, saved)};
     }

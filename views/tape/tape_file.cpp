@@ -93,23 +93,24 @@ QString Path() {
 
 namespace {
 // The file is read whole but holds more rows than the tape keeps: the older ones stay in
-// the file, moved aside.
+// the file, which is moved aside whole.
 void KeepOlderRows(const QString& path, std::size_t leftOut, Loaded& loaded) {
-    const QString older = leftOut == 1 ? QStringLiteral("its older row was")
-                                       : QStringLiteral("its %1 older rows were").arg(leftOut);
+    const QString older = leftOut == 1 ? QStringLiteral("its older row")
+                                       : QStringLiteral("its %1 older rows").arg(leftOut);
     loaded.problem = QStringLiteral("The tape keeps the newest %1 rows of \"%2\"; ")
                          .arg(TapeModel::kMaxRows)
                          .arg(QFileInfo(path).fileName());
     const QString aside = Files::SetAside(path);
     loaded.mayReplace = !aside.isEmpty();
     if (loaded.mayReplace)
-        loaded.problem +=
-            QStringLiteral("%1 kept in \"%2\".").arg(older, QDir::toNativeSeparators(aside));
+        loaded.problem += QStringLiteral("the whole file, with %1, was kept in \"%2\".")
+                              .arg(older, QDir::toNativeSeparators(aside));
     else
         loaded.problem += QStringLiteral(
-                              "%1 left in it: it could not be moved aside, so it will not be "
+                              "%1 %2 left in it: it could not be moved aside, so it will not be "
                               "replaced when the program quits.")
-                              .arg(older);
+                              .arg(older, leftOut == 1 ? QStringLiteral("was")
+                                                       : QStringLiteral("were"));
 }
 }  // namespace
 
