@@ -1,9 +1,15 @@
 #include "face/controls/key_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
+#include <QStringList>
+
+#include <string_view>
 
 #include "engine/state/calculator.h"
 #include "face/controls/kbd_key_master.h"
+#include "face/key_table.h"
+#include "face/keys/key_rows.h"
 #include "face/keys/printed_labels.h"
 
 namespace {
@@ -45,17 +51,46 @@ QString PlainLabel(const QString& markup) {
     return out;
 }
 
+// A label as it is read out: the few that a speech synthesizer misreads (the point as a
+// bullet, backspace as the Left arrow, the mean's combining bar) take the words the
+// key's spoken feedback uses.
+QString HeardLabel(const QString& markup, int code, std::string_view prefix) {
+    static const QStringList misread = {QStringLiteral("•"), QStringLiteral("←"),
+                                        QStringLiteral("~{x}")};
+    if (misread.contains(markup)) {
+        const std::string_view spoken = SpokenNameOf(code, prefix);
+        if (!spoken.empty())
+            return QString::fromUtf8(spoken.data(), static_cast<qsizetype>(spoken.size()))
+                .trimmed();
+    }
+    return PlainLabel(markup);
+}
+
 QString NameOf(int index, bool user) {
     const KeyLabels labels = LabelsOf(index, user);
-    QString name = PlainLabel(labels.primary);
-    if (!labels.f.isEmpty()) name += QStringLiteral(", f ") + PlainLabel(labels.f);
-    if (!labels.g.isEmpty()) name += QStringLiteral(", g ") + PlainLabel(labels.g);
+    const int code = KeyTable().at(static_cast<std::size_t>(index)).code;
+    QString name = HeardLabel(labels.primary, code, "");
+    if (!labels.f.isEmpty()) name += QStringLiteral(", f ") + HeardLabel(labels.f, code, "42");
+    if (!labels.g.isEmpty()) name += QStringLiteral(", g ") + HeardLabel(labels.g, code, "43");
     return name;
 }
 
 class KeyAccessible final : public QAccessibleWidget {
 public:
     explicit KeyAccessible(KbdKeyMaster* key) : QAccessibleWidget(key, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override {
+        if (action != pressAction()) return;
+        // Later, from the event loop: a key may open a dialog, and the screen reader's
+        // call must be answered first.
+        QMetaObject::invokeMethod(
+            widget(), [key = QPointer(static_cast<KbdKeyMaster*>(widget()))] {
+                if (key) key->Click();
+            },
+            Qt::QueuedConnection);
+    }
 
     QString text(QAccessible::Text t) const override {
         const auto* key = static_cast<const KbdKeyMaster*>(widget());
