@@ -1,7 +1,6 @@
 #include "face/controls/key_accessible.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <QStringList>
 
 #include <string_view>
@@ -11,6 +10,7 @@
 #include "face/key_table.h"
 #include "face/keys/key_rows.h"
 #include "face/keys/printed_labels.h"
+#include "platform/accessible/press_later.h"
 
 namespace {
 
@@ -82,14 +82,8 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
 
     void doAction(const QString& action) override {
-        if (action != pressAction()) return;
-        // Later, from the event loop: a key may open a dialog, and the screen reader's
-        // call must be answered first.
-        QMetaObject::invokeMethod(
-            widget(), [key = QPointer(static_cast<KbdKeyMaster*>(widget()))] {
-                if (key) key->Click();
-            },
-            Qt::QueuedConnection);
+        if (action == pressAction())
+            PressLater(static_cast<KbdKeyMaster*>(widget()), &KbdKeyMaster::Click);
     }
 
     QString text(QAccessible::Text t) const override {
