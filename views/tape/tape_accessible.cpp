@@ -81,7 +81,7 @@ private:
 class TapeTableAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TapeTableAccessible(TapeList* view)
-        : QAccessibleWidget(view, QAccessible::Table, QStringLiteral("Paper tape")) {}
+        : QAccessibleWidget(view, QAccessible::Table, QStringLiteral("Paper Tape")) {}
     ~TapeTableAccessible() override { ForgetCells(); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
