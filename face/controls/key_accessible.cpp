@@ -90,7 +90,11 @@ public:
         const auto* key = static_cast<const KbdKeyMaster*>(widget());
         if (t == QAccessible::Name) return NameOf(static_cast<int>(key->Index()), Calculator::bUser);
         if (t == QAccessible::Description) {
-            const QString shortcut = key->toolTip();
+            // The tooltip draws Backspace and Return as arrows, which speech reads as
+            // arrow keys.
+            QString shortcut = key->toolTip();
+            if (shortcut == QStringLiteral("←")) shortcut = QStringLiteral("Backspace");
+            if (shortcut == QStringLiteral("⮐")) shortcut = QStringLiteral("Return");
             return shortcut.isEmpty() ? QString() : QStringLiteral("Shortcut: ") + shortcut;
         }
         return QAccessibleWidget::text(t);

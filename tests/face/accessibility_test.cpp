@@ -78,7 +78,9 @@ TEST_F(AccessibilityTest, EachKeyIsAButtonNamedByItsLabels) {
 TEST_F(AccessibilityTest, TheDescriptionIsTheShortcutOfTheTooltip) {
     pane.UpdHelpTagKeyEq();
     EXPECT_EQ(Text(pane.Key(11), QAccessible::Description), "Shortcut: a");
-    EXPECT_EQ(Text(pane.Key(30), QAccessible::Description), "Shortcut: ⮐");
+    // Read as words, not as the arrows the tooltips draw.
+    EXPECT_EQ(Text(pane.Key(30), QAccessible::Description), "Shortcut: Return");
+    EXPECT_EQ(Text(pane.Key(29), QAccessible::Description), "Shortcut: Backspace");
     // As the shortcut editor writes the tooltips.
     pane.Key(11)->setToolTip("Q");
     EXPECT_EQ(Text(pane.Key(11), QAccessible::Description), "Shortcut: Q");
