@@ -31,3 +31,9 @@ void KbdKeyMaster::mouseReleaseEvent(QMouseEvent* event) {
     if (onMouseUp) onMouseUp(*this, at.x(), at.y());
     event->accept();
 }
+
+void KbdKeyMaster::Click() {
+    const QPoint at = rect().center();
+    if (onMouseDown && onMouseDown(*this, at.x(), at.y()) && onMouseUp)
+        onMouseUp(*this, at.x(), at.y());
+}

@@ -26,6 +26,9 @@ public:
     std::function<bool(KbdKeyMaster&, int x, int y)> onMouseDown;
     std::function<void(KbdKeyMaster&, int x, int y)> onMouseUp;
 
+    // A press and release, as a click in the key's middle gives.
+    void Click();
+
     void Event_MouseEnter();
     void Event_MouseExit();
     void Event_Paint(QPainter& g);

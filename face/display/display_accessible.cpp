@@ -4,6 +4,7 @@
 
 #include "face/calc_container.h"
 #include "face/display/digit_strip.h"
+#include "face/run/running_text.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ private:
 }  // namespace
 
 QString ShownText(const std::string& displayText) {
+    // Its 9 is drawn as the g of the word on the display.
+    if (displayText == kRunningText) return QStringLiteral("running");
     QString shown;
     for (const char32_t c : QString::fromStdString(displayText).toUcs4())
         shown += GlyphOf(c) == Glyph::cBlank ? QStringLiteral(" ") : QString::fromUcs4(&c, 1);

@@ -12,6 +12,7 @@ class QWidget;
 
 // A display text as the seven segments show it: a character without a pattern of its own
 // (the plus sign) is a blank, and blanks at either end or in a row count once or not at all.
+// The running text reads as the word it shows.
 QString ShownText(const std::string& displayText);
 
 // For QAccessible::installFactory: the face's display canvas.

@@ -253,6 +253,14 @@ std::span<const KeyRow> RowsOf(std::int64_t code) {
     return table[static_cast<std::size_t>(code)];
 }
 
+std::string_view SpokenNameOf(std::int64_t code, std::string_view prefix) {
+    const std::span<const KeyRow> rows = RowsOf(code);
+    if (prefix.empty()) return rows.empty() ? std::string_view() : rows.back().speech;
+    for (const KeyRow& row : rows)
+        if (row.test == RowTest::Exact && row.prefix == prefix) return row.speech;
+    return {};
+}
+
 std::string ExpandRowText(std::string_view text, std::string_view prefix,
                           std::string_view keyText) {
     std::string out;

@@ -55,6 +55,10 @@ struct KeyRow {
 // The rows of a key code, in the order they are tried; empty for a code no key has.
 std::span<const KeyRow> RowsOf(std::int64_t code);
 
+// What the key says when it completes with that prefix alone ("" for the key itself,
+// "42" for f, "43" for g), as spoken feedback says it; empty if the key has no such row.
+std::string_view SpokenNameOf(std::int64_t code, std::string_view prefix);
+
 // Replaces "{P}" by the pending prefix and "{d}" by the key text.
 std::string ExpandRowText(std::string_view text, std::string_view prefix,
                           std::string_view keyText);

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <utility>
+
 #include "face/calc_container.h"
 #include "face/panes.h"
 #include "settings/shortcuts/key_equiv_container.h"
@@ -186,6 +188,15 @@ void SettingsWindow::CreateControls() {
     ppHighLight_ = NewPopup(this, gInterface_, 500, 170, 80, kOnOff, "ON",
                             "Enable \"f\" and \"g\" functions highlight", &W::ppHighLight_Change);
     lblHighLight_ = NewLabel(gInterface_, 340, 170, 150, "Highlight 'f' and 'g'");
+
+    // A screen reader names each popup by its label instead of by the row it shows.
+    const std::pair<QLabel*, QComboBox*> labelled[] = {
+        {lblNumFormat_, ppNumFormat_}, {lblNdecs_, ppNdecs_},       {lblDecSep_, ppDecSep_},
+        {lblNdigits_, ppNdigits_},     {lblClkSound_, ppClkSound_}, {lblClkVol_, ppClkVol_},
+        {lblEffSound_, ppEffSound_},   {lblEffVol_, ppEffVol_},     {lblDspBrght_, ppDspBrght_},
+        {lblHighLight_, ppHighLight_}, {lblInsPrgm_, ppInsPrgm_},   {lblSpoken_, ppSpoken_},
+        {lblPrgmExec_, ppExecPrgm_},   {lblOPT_, ppOnKey_}};
+    for (const auto& [label, popup] : labelled) label->setBuddy(popup);
 }
 
 void SettingsWindow::SetTabOrder() {

@@ -79,8 +79,10 @@ WAbout* WAbout::getInstance() {
 }
 
 void WAbout::Event_Open() {
-    lbTitle_->setText(QString::fromStdString(Global_Variables::appName) + QStringLiteral(" v") +
-                      QString::fromUtf8(kVersion.shortVersion));
+    const QString name = QString::fromStdString(Global_Variables::appName);
+    lbTitle_->setText(name + QStringLiteral(" v") + QString::fromUtf8(kVersion.shortVersion));
+    // The title bar stays empty; a screen reader still names the window.
+    setAccessibleName(QStringLiteral("About ") + name);
 }
 
 void WAbout::buClose_Action() { close(); }

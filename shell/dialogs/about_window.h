@@ -1,7 +1,7 @@
 #pragma once
 // The About window: the program's name and version and two links, the home page and the
 // support mail address. One at a time; closing it deletes it. Its Close button, the
-// default, holds the keyboard; Escape closes it too.
+// default, holds the keyboard, Tab walks on to the links; Escape closes it too.
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,7 @@
 #include "shell/menus/main_menu_bar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QStringList>
@@ -77,6 +78,19 @@ MainMenuBar::MainMenuBar() {
     Untitled0();
     Untitled1();
     Untitled2();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == this && old && old != this && old->window() == window()) keysFrom_ = old;
+    });
+}
+
+bool MainMenuBar::event(QEvent* event) {
+    // A menu's shortcut that comes while the bar has the keyboard (Alt+E after Alt+F and
+    // Escape) makes Qt's bar take itself for the widget to return the keyboard to, and it
+    // then keeps the keys once it leaves keyboard mode. Handing the keyboard back first
+    // keeps the right widget.
+    if (event->type() == QEvent::Shortcut && hasFocus() && keysFrom_)
+        keysFrom_->setFocus(Qt::MenuBarFocusReason);
+    return QMenuBar::event(event);
 }
 
 void MainMenuBar::Untitled0() { BuildMenu(*this, "MenuFile", "&File", kFileItems); }

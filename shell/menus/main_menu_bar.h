@@ -32,6 +32,9 @@ public:
     // waiting for another program's answer, and asks once the event loop runs.
     void EnableMenuItemsBeforeTheClipboard();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void EnableItems(bool clipboardText);
 
@@ -39,6 +42,9 @@ private:
     void Untitled0();  // File
     void Untitled1();  // Edit
     void Untitled2();  // View
+
+    // The widget the bar took the keyboard from, to give it back.
+    QPointer<QWidget> keysFrom_;
 
     inline static QPointer<MainMenuBar> instance_;
 };

@@ -1,5 +1,6 @@
 // What a screen reader finds on the face: each key a button named by its labels and
-// described by its shortcut, the display a text that reads as the digits show it.
+// described by its shortcut and pressed by its action, the display a text that reads as
+// the digits show it.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -8,7 +9,9 @@
 #include "engine/engine.h"
 #include "face/controls/key_accessible.h"
 #include "face/display/display_accessible.h"
+#include "face/key_table.h"
 #include "tests/face/face_fixture.h"
+#include "tests/support/qt_settle.h"
 
 namespace {
 
@@ -40,14 +43,15 @@ TEST_F(AccessibilityTest, EachKeyIsAButtonNamedByItsLabels) {
     const Labels keys[] = {
         {11, false, "√x, f A, g x²"},
         {11, true, "A, f √x, g x²"},
-        {0, false, "0, f x!, g x̄"},
+        {0, false, "0, f x!, g Statistic mean"},
         {1, false, "1, f P y,x, g C y,x"},
         {12, false, "eˣ, f B, g LN"},
         {13, false, "10ˣ, f C, g LOG"},
         {19, false, "GTO, f HYP, g HYP⁻¹"},
         {30, false, "ENTER, f RAN#, g LSTx"},
         {33, false, "f"},
-        {37, false, "•, f ŷ,r, g s"},
+        {29, false, "Delete, f PREFIX, g CLx"},
+        {37, false, "point, f ŷ,r, g s"},
     };
     for (const Labels& k : keys) {
         SCOPED_TRACE(k.name);
@@ -61,8 +65,12 @@ TEST_F(AccessibilityTest, EachKeyIsAButtonNamedByItsLabels) {
         QAccessibleInterface* key = Of(pane.Key(i));
         ASSERT_NE(key, nullptr);
         EXPECT_EQ(key->role(), QAccessible::Button) << i;
-        EXPECT_FALSE(key->text(QAccessible::Name).contains(u'{')) << i << " keeps no markup";
-        names.insert(key->text(QAccessible::Name));
+        const QString name = key->text(QAccessible::Name);
+        EXPECT_FALSE(name.contains(u'{')) << i << " keeps no markup";
+        // Read aloud as a bullet, the Left arrow and a lone combining bar.
+        for (const QChar misread : {QChar(0x2022), QChar(0x2190), QChar(0x0304)})
+            EXPECT_FALSE(name.contains(misread)) << i << " " << name.toStdString();
+        names.insert(name);
     }
     EXPECT_EQ(names.size(), kKeyCount) << "every key has a name of its own";
 }
@@ -70,12 +78,36 @@ TEST_F(AccessibilityTest, EachKeyIsAButtonNamedByItsLabels) {
 TEST_F(AccessibilityTest, TheDescriptionIsTheShortcutOfTheTooltip) {
     pane.UpdHelpTagKeyEq();
     EXPECT_EQ(Text(pane.Key(11), QAccessible::Description), "Shortcut: a");
-    EXPECT_EQ(Text(pane.Key(30), QAccessible::Description), "Shortcut: ⮐");
+    // Read as words, not as the arrows the tooltips draw.
+    EXPECT_EQ(Text(pane.Key(30), QAccessible::Description), "Shortcut: Return");
+    EXPECT_EQ(Text(pane.Key(29), QAccessible::Description), "Shortcut: Backspace");
     // As the shortcut editor writes the tooltips.
     pane.Key(11)->setToolTip("Q");
     EXPECT_EQ(Text(pane.Key(11), QAccessible::Description), "Shortcut: Q");
     pane.Key(11)->setToolTip({});
     EXPECT_EQ(Text(pane.Key(11), QAccessible::Description), "");
+}
+
+TEST_F(AccessibilityTest, EachKeyIsPressedByItsPressActionAsByAClick) {
+    for (int i = 0; i < kKeyCount; ++i) {
+        QAccessibleActionInterface* actions = Of(pane.Key(i))->actionInterface();
+        ASSERT_NE(actions, nullptr) << i;
+        EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()})
+            << i;
+    }
+    auto press = [&](int code) {
+        Of(pane.Key(KeyIndexOfCode(code)))->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    };
+    press(7);
+    EXPECT_EQ(Calculator::dspLine.substr(0, 3), "+0.")
+        << "the screen reader's call returns before the key acts";
+    Settle();
+    EXPECT_EQ(Calculator::dspLine.substr(0, 3), "+7.");
+    for (const int code : {36, 3, 40}) press(code);  // ENTER 3 +
+    Settle();
+    EXPECT_EQ(Calculator::dspLine.substr(0, 6), "+10.00");
+    for (int i = 0; i < kKeyCount; ++i) EXPECT_FALSE(pane.Key(i)->down) << i << " is released";
 }
 
 struct Shown {
@@ -96,7 +128,8 @@ TEST_F(AccessibilityTest, TheDisplayReadsAsItsDigitsShow) {
         {"+1.234567    05", "1.234567 05"},
         {"-1.2    -03", "-1.2 -03"},
         {"  Error 0", "Error 0"},
-        {"  RUNNIN9  ", "RUNNIN9"},
+        {"  RUNNIN9  ", "running"},
+        {"  9  ", "9"},
         {"", ""},
     };
     for (const Shown& t : texts) {

@@ -2,6 +2,7 @@
 // keys that close it.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -149,6 +150,13 @@ TEST_F(SettingsTest, EachSettingHasItsLabelAndPopupInItsGroup) {
         EXPECT_EQ(label->text(), QString::fromUtf8(r.labelText));
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         EXPECT_FALSE(label->wordWrap());
+        // A screen reader names the popup by its label, not by the row it shows.
+        EXPECT_EQ(label->buddy(), popup);
+        QStringList labelledBy;
+        for (const auto& [other, relation] :
+             QAccessible::queryAccessibleInterface(popup)->relations(QAccessible::Label))
+            labelledBy << other->text(QAccessible::Name);
+        EXPECT_TRUE(labelledBy.contains(label->text())) << labelledBy.join('|').toStdString();
         QStringList items;
         for (int i = 0; i < popup->count(); ++i) items << popup->itemText(i);
         EXPECT_EQ(items, r.items);

@@ -2,6 +2,7 @@
 // addresses, and the Close button.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -9,6 +10,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+
+#include <utility>
+#include <vector>
 
 #include "engine/engine.h"
 #include "shell/dialogs/about_window.h"
@@ -168,6 +172,66 @@ TEST_F(AboutWindowTest, ThePointerIsAFingerOverALinkAndAnArrowWhenItLeaves) {
         Leave(link);
         EXPECT_EQ(Cursor(), std::nullopt);
     }
+}
+
+struct LinkKeyCase {
+    const char* name;
+    int key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+};
+
+TEST_F(AboutWindowTest, TabReachesTheLinksAndTheirKeysOpenThemAsAClickDoes) {
+    Global_Variables::appWebPage = "https://zubsoftware.example/zub-q7k/help";
+    QApplication::setActiveWindow(about);
+    ASSERT_EQ(about->focusWidget(), about->buClose());
+    std::vector<QWidget*> walked;
+    for (int step = 0; step < 3; ++step) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+        QApplication::sendEvent(about->focusWidget(), &tab);
+        walked.push_back(about->focusWidget());
+    }
+    EXPECT_EQ(walked, (std::vector<QWidget*>{about->urlHome2(), about->MailSupport(),
+                                             about->buClose()}));
+
+    const LinkKeyCase keys[] = {
+        {"Return", Qt::Key_Return, "\r", Qt::NoModifier},
+        {"keypad Enter", Qt::Key_Enter, "\r", Qt::KeypadModifier},
+        {"Space", Qt::Key_Space, " ", Qt::NoModifier},
+    };
+    const std::pair<LinkLabel*, const char*> links[] = {
+        {about->urlHome2(), "https://zubsoftware.example/zub-q7k/help"},
+        {about->MailSupport(), "mailto:support@zubsoftware.example"}};
+    const std::vector<PlayedSound> clicks = {{Sound::Click, 100}, {Sound::ClickUp, 100}};
+    for (const auto& [link, url] : links) {
+        for (const LinkKeyCase& key : keys) {
+            SCOPED_TRACE(std::string(url) + " by " + key.name);
+            host.Clear();
+            browser.opened.clear();
+            link->setFocus();
+            QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
+            QApplication::sendEvent(link, &press);
+            EXPECT_EQ(browser.opened, std::vector<QUrl>{QUrl(url)});
+            EXPECT_EQ(host.sounds, clicks);
+            EXPECT_TRUE(WAbout::Existing()) << "the window stays open";
+        }
+    }
+}
+
+TEST_F(AboutWindowTest, AScreenReaderFindsTheWindowByNameAndPressesItsLinks) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(about.data());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(QAccessible::Name), "About Zub-Q7K");
+    EXPECT_EQ(about->windowTitle(), "") << "the title bar stays empty";
+
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(about->MailSupport());
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), about->MailSupport()->text());
+    EXPECT_TRUE(link->state().focusable);
+    ASSERT_NE(link->actionInterface(), nullptr);
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(browser.opened, std::vector<QUrl>{QUrl("mailto:support@zubsoftware.example")});
 }
 
 TEST_F(AboutWindowTest, CloseDiscardsTheWindowAndTheNextAboutBuildsANewOne) {

@@ -17,6 +17,7 @@
 #include "shell/window/main_window.h"
 #include "tests/shell/menu_fixture.h"
 #include "tests/shell/window_fixture.h"
+#include "tests/support/qt_settle.h"
 
 namespace {
 
@@ -291,6 +292,42 @@ TEST_F(MenuBarTest, TheOnKeySetToQuitClosesTheWindowToo) {
     PressOn();
     EXPECT_FALSE(Window().isVisible());
     EXPECT_FALSE(Global_Variables::bOFF);
+}
+
+// Keys as the user types them: to the open menu if there is one, else to the focus.
+void TypeInTurn(const QStringList& keys) {
+    for (const QString& typed : keys) {
+        const QKeyCombination key = QKeySequence(typed)[0];
+        QWidget* to = QApplication::activePopupWidget();
+        if (!to) to = QApplication::focusWidget();
+        ASSERT_NE(to, nullptr) << typed.toStdString();
+        const QString text = key.keyboardModifiers() == Qt::NoModifier && typed.size() == 1
+                                 ? typed
+                                 : QString();
+        QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers(), text);
+        QApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers(), text);
+        QApplication::sendEvent(to, &release);
+        Settle();
+    }
+}
+
+TEST_F(MenuBarTest, TheCalculatorTakesTheKeysAgainWhenTheBarLeavesKeyboardMode) {
+    const QStringList walks[] = {
+        {"Alt+F", "Esc", "Esc"},
+        {"Alt+F", "Esc", "Alt+E", "Esc", "Esc"},
+        {"Alt+E", "Esc", "Alt+V", "Esc", "Alt+F", "Esc", "Esc"},
+    };
+    for (const QStringList& walk : walks) {
+        SCOPED_TRACE(walk.join(' ').toStdString());
+        Restart();
+        QApplication::setActiveWindow(&Window());
+        Window().efKeyInput()->setFocus();
+        TypeInTurn(walk);
+        EXPECT_TRUE(Window().efKeyInput()->hasFocus());
+        TypeInTurn({"5"});
+        EXPECT_EQ(Calculator::dspLine.substr(0, 3), "+5.");
+    }
 }
 
 }  // namespace

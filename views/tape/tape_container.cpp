@@ -99,6 +99,7 @@ TapeList* TapeContainer::lbList() const {
 void TapeContainer::MakeList() {
     lbList_ = new TapeList(this);
     lbList_->setModel(&rows_);
+    lbList_->columnTitles = {lblKeystroke_->text(), lblDisplay_->text()};
     lbList_->stackUnder(buClear_);
     LayOut();
     if (std::exchange(newestPending_, false)) lbList_->ScrollToNewest();

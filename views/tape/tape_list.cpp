@@ -10,6 +10,7 @@
 #include "engine/globals/globals.h"
 #include "face/display/display_colour.h"
 #include "views/common/fitted_text.h"
+#include "views/tape/tape_accessible.h"
 #include "views/tape/tape_model.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr int kTextMargin = 4;
 }  // namespace
 
 TapeList::TapeList(QWidget* parent) : QAbstractItemView(parent) {
+    InstallTapeAccessibility();
     // Typed keys must keep reaching the calculator while the tape is shown.
     setFocusPolicy(Qt::NoFocus);
     setSelectionMode(SingleSelection);

@@ -5,6 +5,7 @@
 // costs the same at 10 rows as at 250 000.
 
 #include <QAbstractItemView>
+#include <QStringList>
 
 class TapeList : public QAbstractItemView {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
     // The rows painted in the view, first and last; first > last when none.
     int FirstShownRow() const;
     int LastShownRow() const;
+
+    // The columns' titles, as a screen reader names them.
+    QStringList columnTitles;
 
     int ColumnLeft(int column) const;
     int ColumnWidth(int column) const;

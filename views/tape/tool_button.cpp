@@ -7,6 +7,7 @@
 #include "engine/globals/globals.h"
 #include "face/controls/canvas.h"
 #include "face/cursor.h"
+#include "views/tape/tape_accessible.h"
 
 namespace {
 // The pressed shade: black, some 41 % opaque.
@@ -16,6 +17,7 @@ constexpr int kCapWidth = 10;
 }  // namespace
 
 buToolMaster::buToolMaster(QWidget* parent) : QWidget(parent) {
+    InstallTapeAccessibility();
     setFocusPolicy(Qt::NoFocus);
     buCanvas_ = new Canvas(this);
     resize(100, 30);
@@ -89,4 +91,9 @@ void buToolMaster::mouseReleaseEvent(QMouseEvent* event) {
     claimed_ = false;
     const QPoint at = event->position().toPoint();
     Event_MouseUp(at.x(), at.y());
+}
+
+void buToolMaster::Click() {
+    const QPoint at = rect().center();
+    if (onMouseDown && onMouseDown(*this, at.x(), at.y())) Event_MouseUp(at.x(), at.y());
 }

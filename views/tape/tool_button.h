@@ -35,6 +35,9 @@ public:
 
     Canvas* buCanvas() const { return buCanvas_; }
 
+    // A press and release, as a click in the button's middle gives.
+    void Click();
+
     void buCanvas_Paint(Canvas& canvas, QPainter& g);
     void Event_MouseEnter();
     void Event_MouseExit();
