@@ -230,7 +230,7 @@ TEST_F(ProgramRunTest, APauseHoldsTheRunAndShowsX) {
 }
 
 TEST_F(ProgramRunTest, ARunPastTheLastLineStopsThere) {
-    PrgLst[999] = "43|4|1";
+    PrgLst.Set(999, "43|4|1");
     Key("GTO.:999");
     RunProgram();
     EXPECT_TRUE(bFlag[1]);
@@ -239,9 +239,9 @@ TEST_F(ProgramRunTest, ARunPastTheLastLineStopsThere) {
 }
 
 TEST_F(ProgramRunTest, AnUnknownCodeStopsTheRun) {
-    PrgLst[1] = "43|4|1";
-    PrgLst[2] = "43|4";
-    PrgLst[3] = "43|4|2";
+    PrgLst.Set(1, "43|4|1");
+    PrgLst.Set(2, "43|4");
+    PrgLst.Set(3, "43|4|2");
     RunProgram();
     EXPECT_TRUE(Global_Variables::bError);
     EXPECT_EQ(Global_Variables::errMsg, "No operation for the program code '43|4'");
@@ -309,7 +309,7 @@ TEST_F(ProgramRunTest, EditingAProgramInsertsOverwritesAndWrapsBackward) {
 
 TEST_F(ProgramRunTest, AFullMemoryRefusesALineAndTheProgramStillRuns) {
     KeyIn("LBL:A SF:1 RTN");
-    for (int line = 4; line <= 999; ++line) PrgLst[line] = "43|4|2";
+    for (int line = 4; line <= 999; ++line) PrgLst.Set(line, "43|4|2");
     Key("GTO.:001");
     EnterProgram("SF:3");
     EXPECT_TRUE(Global_Variables::bError);
