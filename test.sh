@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 BUILD_TARGETS=
+# Some engine tests switch to a decimal-comma locale.
+EXTRA_PACKAGES="${EXTRA_PACKAGES:-} locales"
+TEST_LOCALE=de_DE.UTF-8
 source scripts/prepare.sh
 export QT_QPA_PLATFORM=offscreen
 runtime=$(mktemp -d)

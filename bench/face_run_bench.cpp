@@ -22,7 +22,7 @@ constexpr int kRunStopIndex = 25;
 void Load() {
     InitMemory();
     const char* lines[] = {"42|21|0", "42|6", "22|0", "43|32"};
-    for (std::size_t n = 0; n < std::size(lines); ++n) PrgLst[n + 1] = lines[n];
+    for (std::size_t n = 0; n < std::size(lines); ++n) PrgLst.Set(n + 1, lines[n]);
     StoReg[kRegI] = -1000000;
     prgLine = 0;
 }

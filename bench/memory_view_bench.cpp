@@ -22,7 +22,7 @@ constexpr std::array<const char*, 8> kCodes = {"42|21|11", "44|40|5", "45|0",  "
 Calculator::ProgramMemory FullProgram(std::size_t shift) {
     Calculator::ProgramMemory program;
     for (std::size_t line = 1; line <= Calculator::kLastLine; ++line)
-        program[line] = kCodes[(line + shift) % kCodes.size()];
+        program.Set(line, kCodes[(line + shift) % kCodes.size()]);
     return program;
 }
 

@@ -15,7 +15,7 @@ using namespace Calculator;
 void Load(std::span<const char* const> codes) {
     InitMemory();
     std::size_t line = 1;
-    for (const char* code : codes) PrgLst[line++] = code;
+    for (const char* code : codes) PrgLst.Set(line++, code);
 }
 
 // The fast loop of the run timer: line after line until the run stops.

@@ -6,6 +6,7 @@
 # CMAKE_ARGS       options for the first configuration of the build folder
 # EXTRA_PACKAGES   more Debian packages to install (CI: the checkers the tests use)
 # JOBS             parallel build jobs (one per core)
+# TEST_LOCALE      a locale the tests switch to (test.sh), generated when missing
 
 PACKAGES=(
   build-essential cmake libgtest-dev libbenchmark-dev
@@ -26,6 +27,19 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if [ -n "${TEST_LOCALE:-}" ]; then
+  # Names as locale -a gives them: de_DE.UTF-8 is listed as de_DE.utf8.
+  wanted=${TEST_LOCALE,,}
+  if ! grep -qxF "${wanted//-/}" <<<"$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]')"; then
+    echo "Generating the locale $TEST_LOCALE"
+    sudo_cmd=()
+    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" localedef -i "${TEST_LOCALE%%.*}" -c -f "${TEST_LOCALE#*.}" \
+      -A /usr/share/locale/locale.alias "$TEST_LOCALE" ||
+      echo "Could not generate $TEST_LOCALE: the tests that need it are skipped" >&2
+  fi
 fi
 
 BUILD_DIR=${BUILD_DIR:-build}

@@ -231,7 +231,7 @@ void Key4331() {
 void Key4233() {
     PrintPendingEntry();
     if (bPrgMode)
-        for (auto& line : PrgLst) line.clear();
+        PrgLst.ClearAll();
     prgLine = 0;
     EndOfEditing();
     PrintLabel("Clear [ PRGM ]");

@@ -77,6 +77,16 @@ const DecodedLine& DecodedAt(const ProgramMemory& program, std::int64_t index) {
 
 }  // namespace
 
+bool RunMustStop() { return Global_Variables::bError || prgLine < 0 || prgLine > kLastLine; }
+
+bool RunEnded() {
+    if (RunMustStop()) {
+        bPrgRun = false;
+        if (!Global_Variables::bError && prgLine < 0) prgLine = 0;
+    }
+    return !bPrgRun;
+}
+
 void ExecuteCommand() {
     if (prgLine < 1) {
         prgLine = 1;

@@ -1,7 +1,5 @@
 #include "engine/program/memory.h"
 
-#include <utility>
-
 #include "engine/display/lines.h"
 #include "engine/globals/globals.h"
 #include "engine/globals/settings.h"
@@ -17,7 +15,7 @@ void SetMemoryFull() { SetError("ERROR: Program Memory Overflow", "Program Memor
 
 void PrgCodeEntry(const std::string& code) {
     if (prgLine < 1) {
-        PrgLst[0].clear();
+        PrgLst.Clear(0);
         prgLine = 0;
     }
     bEdit = false;
@@ -36,7 +34,7 @@ void PrgCodeEntry(const std::string& code) {
         --prgLine;
         return;
     }
-    PrgLst[prgLine] = code;
+    PrgLst.Set(prgLine, code);
     DisplayPrg();
     if (Global_Variables::bPrint) Global_Methods::PrintKey(CodeToKeySeq(code), dspLine);
 }
@@ -49,16 +47,16 @@ bool InsertEmptyLine(std::int64_t line) {
         return false;
     }
     for (std::int64_t moved = kLastLine; moved > line; --moved)
-        PrgLst[moved] = std::move(PrgLst[moved - 1]);
-    PrgLst[line].clear();
+        PrgLst.Set(moved, PrgLst.Line(moved - 1));
+    PrgLst.Clear(line);
     return true;
 }
 
 void DeleteLine(std::int64_t line) {
     if (line < 1 || line > kLastLine) return;
     for (std::int64_t moved = line; moved < kLastLine; ++moved)
-        PrgLst[moved] = std::move(PrgLst[moved + 1]);
-    PrgLst[kLastLine].clear();
+        PrgLst.Set(moved, PrgLst.Line(moved + 1));
+    PrgLst.Clear(kLastLine);
 }
 
 std::int64_t FetchLabel(std::string_view label) {

@@ -1,23 +1,16 @@
 #pragma once
 // Program memory: lines 0..999, each a program code or the empty text.
 //
-// It reads and writes like an array of strings (PrgLst[n] = code; PrgLst[n].empty();
-// for (auto& line : PrgLst) ...), and it counts its changes: the interpreter keeps each
-// line decoded and an index of the label lines, and rebuilds them when the count moved.
-//
-// The rule: every non-const access counts as a change, made at the moment of the access.
-//   - Writing needs nothing else: PrgLst[n] = code, PrgLst.fill(""), a loop over begin()
-//     and end() of the non-const memory, assigning another ProgramMemory.
-//   - Do not keep a std::string& from a non-const access and write through it after
-//     calling into the engine: the engine may have rebuilt its index in between.
-//   - Reading is free through const access: Line(n), or any access through a
-//     const ProgramMemory&. A non-const read is correct but costs a rebuild later, so
-//     code that runs while a program runs reads only through const access.
+// Reading looks like an array of strings (PrgLst[n], PrgLst.Line(n), a loop over the lines)
+// and is only ever a read. Writing goes through Set, Clear and ClearAll, or assigns another
+// ProgramMemory, and each write counts as a change: the interpreter keeps each line decoded
+// and an index of the label lines, and rebuilds them when the count moved.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace Calculator {
 
@@ -26,7 +19,6 @@ public:
     static constexpr std::size_t kLines = 1000;
     using Lines = std::array<std::string, kLines>;
     using value_type = std::string;
-    using iterator = Lines::iterator;
     using const_iterator = Lines::const_iterator;
 
     ProgramMemory() = default;
@@ -47,21 +39,17 @@ public:
     std::uint64_t Generation() const { return generation_; }
 
     // Writing: each of these counts as a change.
-    std::string& operator[](std::size_t line) {
+    void Set(std::size_t line, std::string code) {
         ++generation_;
-        return lines_[line];
+        lines_[line] = std::move(code);
     }
-    iterator begin() {
+    void Clear(std::size_t line) {
         ++generation_;
-        return lines_.begin();
+        lines_[line].clear();
     }
-    iterator end() {
+    void ClearAll() {
         ++generation_;
-        return lines_.end();
-    }
-    void fill(const std::string& text) {
-        ++generation_;
-        lines_.fill(text);
+        for (std::string& line : lines_) line.clear();
     }
 
     friend bool operator==(const ProgramMemory& a, const ProgramMemory& b) {

@@ -74,7 +74,7 @@ void InitMemory() {
     Stk.fill(0.0);
     StoReg.fill(0.0);
     bFlag.fill(false);
-    for (auto& line : PrgLst) line.clear();
+    PrgLst.ClearAll();
     prgLine = 0;
     GsbRtn.clear();
     ReleaseReturnStack();

@@ -24,10 +24,6 @@ struct TickGuard {
     ~TickGuard() { flag = false; }
     bool& flag;
 };
-
-bool PointerOutsideMemory() {
-    return Calculator::prgLine > Calculator::kLastLine || Calculator::prgLine < 0;
-}
 }  // namespace
 
 void CalcContainer::PrgStart() {
@@ -47,15 +43,7 @@ void CalcContainer::RSTimer_Action(QTimer&) {
     if (bPause) return;
 
     Display_->setVisible(Display_->isHidden());
-    if (Global_Variables::bError) {
-        bPrgRun = false;
-    } else if (prgLine > kLastLine) {
-        bPrgRun = false;
-    } else if (prgLine < 0) {
-        bPrgRun = false;
-        prgLine = 0;
-    }
-    if (!bPrgRun) {
+    if (RunEnded()) {
         StopRun();
         return;
     }
@@ -75,7 +63,7 @@ void CalcContainer::RunFast() {
     int lines = 0;
     while (!bPause && bPrgRun) {
         ExecuteCommand();
-        if (Global_Variables::bError || PointerOutsideMemory()) Key31();
+        if (RunMustStop()) Key31();
         if (++lines == kLinesPerClockCheck) {
             lines = 0;
             if (sinceEvents.elapsed() >= kEventSliceMs) {

@@ -50,7 +50,7 @@ void ApplyMemoryObject(const QJsonObject& object) {
         } else if (kind == QLatin1String("PRG")) {
             // Codes are stored as the file gives them, without a test.
             const auto n = ElementNumber(second, PrgLst.size() - 1);
-            if (n && value.isString()) PrgLst[*n] = value.toString().toStdString();
+            if (n && value.isString()) PrgLst.Set(*n, value.toString().toStdString());
         } else if (kind == QLatin1String("RAN#")) {
             if (const auto seed = NumberFromJson(value)) randNum.SetSeed(*seed);
         }

@@ -66,7 +66,7 @@ void LoadProgram(const QJsonObject& section) {
     for (std::size_t line = 0; line < PrgLst.size(); ++line) {
         const QJsonValue code = section.value(LineName(line));
         // Codes are stored as the file gives them; the interpreter refuses unknown ones.
-        PrgLst[line] = code.isString() ? code.toString().toStdString() : std::string();
+        PrgLst.Set(line, code.isString() ? code.toString().toStdString() : std::string());
     }
     prgLine = 0;
     // A return address would point into the old program.

@@ -87,7 +87,7 @@ TEST_F(DisplayLinesTest, ProgramModeLines) {
     for (const ProgramCase& c : kProgramCases) {
         SCOPED_TRACE(c.name);
         Settings_Vars::nDigits = c.digits;
-        Calculator::PrgLst[c.line] = c.code;
+        Calculator::PrgLst.Set(c.line, c.code);
         Calculator::prgLine = c.line;
         Calculator::DisplayPrg();
         EXPECT_EQ(Calculator::dspLine, c.display);

@@ -167,7 +167,7 @@ TEST_F(DisplayOpsTest, MemShowsTheFreeProgramLines) {
         ResetEngine();
         Global_Variables::bPrint = true;
         host.Clear();
-        for (int line = c.first; line <= c.last; ++line) PrgLst[line] = "36";
+        for (int line = c.first; line <= c.last; ++line) PrgLst.Set(line, "36");
         Key("MEM");
         EXPECT_EQ(dspLine, c.line) << c.name;
         ASSERT_EQ(host.rows.size(), 1u) << c.name;
@@ -178,7 +178,7 @@ TEST_F(DisplayOpsTest, MemShowsTheFreeProgramLines) {
 
 TEST_F(DisplayOpsTest, MemSpeaksWhenSpeechIsOn) {
     Settings_Vars::bSpeak = true;
-    for (int line = 1; line <= 10; ++line) PrgLst[line] = "40";
+    for (int line = 1; line <= 10; ++line) PrgLst.Set(line, "40");
     Key("MEM");
     ASSERT_EQ(host.spoken.size(), 1u);
     EXPECT_EQ(host.spoken[0], "989 Free program lines, 20 storage registers");
@@ -186,7 +186,7 @@ TEST_F(DisplayOpsTest, MemSpeaksWhenSpeechIsOn) {
 
 TEST_F(DisplayOpsTest, HeldKeyTextsReplaceTheProgramLineInProgramMode) {
     bPrgMode = true;
-    PrgLst[1] = "36";
+    PrgLst.Set(1, "36");
     prgLine = 1;
     Stk[kX] = 5;
     Key("MEM");

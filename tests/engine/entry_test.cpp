@@ -176,8 +176,8 @@ TEST_F(EntryTest, BackspaceWithoutAnEntryClearsX) {
 
 TEST_F(EntryTest, BackspaceInProgramModeDeletesTheLine) {
     Calculator::bPrgMode = true;
-    for (int line = 1; line <= 9; ++line) Calculator::PrgLst[line] = std::to_string(line);
-    Calculator::PrgLst[999] = "36";
+    for (int line = 1; line <= 9; ++line) Calculator::PrgLst.Set(line, std::to_string(line));
+    Calculator::PrgLst.Set(999, "36");
 
     Calculator::prgLine = 0;
     Keys("←");

@@ -17,7 +17,7 @@ TEST_F(InterpreterTest, FromTheTopAStepOnlyMovesToLineOne) {
         Global_Variables::bPrint = true;
         host.Clear();
         bFlag[1] = false;
-        PrgLst[1] = "43|4|1";
+        PrgLst.Set(1, "43|4|1");
         GsbRtn = {4, 5};
         prgLine = pointer;
         ExecuteCommand();
@@ -71,11 +71,11 @@ TEST_F(InterpreterTest, ThePointerMovesOnPastTheLastLine) {
     };
     for (const auto& c : cases) {
         Stk[kX] = 1;
-        PrgLst[c.line] = c.code;
+        PrgLst.Set(c.line, c.code);
         prgLine = c.line;
         ExecuteCommand();
         EXPECT_EQ(prgLine, c.after) << c.line << " " << c.code;
-        PrgLst[c.line].clear();
+        PrgLst.Clear(c.line);
     }
 }
 
@@ -119,8 +119,8 @@ TEST_F(InterpreterTest, EachCodeReachesItsOperationOrNone) {
     };
     for (const auto& c : cases) {
         ResetEngine();
-        PrgLst[30] = "42|21|5";
-        PrgLst[10] = c.code;
+        PrgLst.Set(30, "42|21|5");
+        PrgLst.Set(10, c.code);
         StoReg[kRegI] = 5;
         Stk[kX] = 1;
         prgLine = 10;
@@ -142,7 +142,7 @@ TEST_F(InterpreterTest, EachCodeReachesItsOperationOrNone) {
 // Runs a code as line 10 and tells whether the interpreter found an operation for it.
 bool HasOperation(const std::string& code) {
     ResetEngine();
-    PrgLst[10] = code;
+    PrgLst.Set(10, code);
     prgLine = 10;
     ExecuteCommand();
     return Global_Variables::errTitle != "ERROR: Unknown Instruction";
@@ -188,7 +188,7 @@ TEST_F(InterpreterTest, ThreeFieldCodesHaveAnOperationForTheirPrefixAndKey) {
 TEST_F(InterpreterTest, ACodeWithoutOperationReplacesTheTextsOfAnEarlierError) {
     Global_Variables::errTitle = "ERROR: 'GTO' Label";
     Global_Variables::errMsg = "Label Non-Exist in the program";
-    PrgLst[1] = "43|4";
+    PrgLst.Set(1, "43|4");
     prgLine = 1;
     ExecuteCommand();
     EXPECT_EQ(Global_Variables::errTitle, "ERROR: Unknown Instruction");
@@ -196,9 +196,9 @@ TEST_F(InterpreterTest, ACodeWithoutOperationReplacesTheTextsOfAnEarlierError) {
 }
 
 TEST_F(InterpreterTest, TheOperandOfTheCodeReachesTheOperation) {
-    PrgLst[1] = "43|4|7";
-    PrgLst[2] = "43|5|7";
-    PrgLst[3] = "43|4|2";
+    PrgLst.Set(1, "43|4|7");
+    PrgLst.Set(2, "43|5|7");
+    PrgLst.Set(3, "43|4|2");
     prgLine = 1;
     for (int step = 0; step < 3; ++step) ExecuteCommand();
     EXPECT_EQ(bFlag, (std::array<bool, 10>{false, false, true}));
@@ -206,9 +206,9 @@ TEST_F(InterpreterTest, TheOperandOfTheCodeReachesTheOperation) {
 
 TEST_F(InterpreterTest, ALineIsPrintedBeforeItsOperationPrints) {
     Global_Variables::bPrint = true;
-    PrgLst[12] = "42|21|11";
-    PrgLst[13] = "22|48|005";
-    PrgLst[14] = "43|4|3";
+    PrgLst.Set(12, "42|21|11");
+    PrgLst.Set(13, "22|48|005");
+    PrgLst.Set(14, "43|4|3");
     prgLine = 12;
     for (int step = 0; step < 3; ++step) ExecuteCommand();
     EXPECT_EQ(host.rows, (std::vector<TapeRow>{{"012-42|21|11", ""},
@@ -219,14 +219,14 @@ TEST_F(InterpreterTest, ALineIsPrintedBeforeItsOperationPrints) {
 }
 
 TEST_F(InterpreterTest, ALineChangedBehindTheInterpretersBackRunsAsItNowReads) {
-    PrgLst[1] = "43|4|1";
+    PrgLst.Set(1, "43|4|1");
     prgLine = 1;
     ExecuteCommand();
-    PrgLst[1] = "43|4|2";
+    PrgLst.Set(1, "43|4|2");
     prgLine = 1;
     ExecuteCommand();
     EXPECT_TRUE(bFlag[2]);
-    PrgLst[1] = "21";
+    PrgLst.Set(1, "21");
     prgLine = 1;
     ExecuteCommand();
     EXPECT_TRUE(Global_Variables::bError);

@@ -23,8 +23,8 @@ protected:
 
 TEST_F(ProgramControlTest, GtoFindsTheFirstLabelAtOrAfterTheCurrentLine) {
     Global_Variables::bPrint = true;
-    PrgLst[3] = "42|21|11";
-    PrgLst[12] = "42|21|11";
+    PrgLst.Set(3, "42|21|11");
+    PrgLst.Set(12, "42|21|11");
     prgLine = 5;
     Key("GTO:A");
     EXPECT_EQ(prgLine, 12);
@@ -48,7 +48,7 @@ TEST_F(ProgramControlTest, AMissingLabelFailsAndLeavesPointerAndReturnStack) {
         ResetEngine();
         Global_Variables::bPrint = true;
         host.Clear();
-        PrgLst[3] = "42|21|5";
+        PrgLst.Set(3, "42|21|5");
         prgLine = 7;
         GsbRtn = {2};
         Stk[kX] = 8;
@@ -66,8 +66,8 @@ TEST_F(ProgramControlTest, AMissingLabelFailsAndLeavesPointerAndReturnStack) {
 
 TEST_F(ProgramControlTest, GsbPushesTheCurrentLineAndRtnPopsInReverseOrder) {
     Global_Variables::bPrint = true;
-    PrgLst[10] = "42|21|1";
-    PrgLst[20] = "42|21|2";
+    PrgLst.Set(10, "42|21|1");
+    PrgLst.Set(20, "42|21|2");
     prgLine = 5;
     Key("GSB:1");
     EXPECT_EQ(prgLine, 10);
@@ -99,7 +99,7 @@ TEST_F(ProgramControlTest, AGsbBeyondTheLastSubroutineLevelIsRefused) {
         ResetEngine();
         Global_Variables::bPrint = true;
         host.Clear();
-        PrgLst[10] = "42|21|1";
+        PrgLst.Set(10, "42|21|1");
         StoReg[kRegI] = 1;
         GsbRtn.assign(c.pending, 4);
         prgLine = 5;
@@ -238,10 +238,10 @@ TEST_F(ProgramControlTest, GtoIndexTargets) {
     };
     for (const auto& c : cases) {
         ResetEngine();
-        PrgLst[3] = "42|21|3";
-        PrgLst[11] = "42|21|11";
-        PrgLst[15] = "42|21|15";
-        PrgLst[40] = "42|21|0";
+        PrgLst.Set(3, "42|21|3");
+        PrgLst.Set(11, "42|21|11");
+        PrgLst.Set(15, "42|21|15");
+        PrgLst.Set(40, "42|21|0");
         StoReg[kRegI] = c.index;
         prgLine = 60;
         bPrgRun = true;
@@ -260,7 +260,7 @@ TEST_F(ProgramControlTest, GtoIndexTargets) {
 
 TEST_F(ProgramControlTest, GtoIndexPrintsTheKeyedNumberOnce) {
     Global_Variables::bPrint = true;
-    PrgLst[7] = "42|21|3";
+    PrgLst.Set(7, "42|21|3");
     StoReg[kRegI] = 3;
     Stk[kX] = 5;
     bEdit = true;
@@ -295,9 +295,9 @@ TEST_F(ProgramControlTest, GsbIndexCallsALabelAndNeverALine) {
         ResetEngine();
         Global_Variables::bPrint = true;
         host.Clear();
-        PrgLst[30] = "42|21|2";
-        PrgLst[13] = "42|21|13";
-        PrgLst[40] = "42|21|0";
+        PrgLst.Set(30, "42|21|2");
+        PrgLst.Set(13, "42|21|13");
+        PrgLst.Set(40, "42|21|0");
         StoReg[kRegI] = c.index;
         prgLine = 9;
         Key("GSB:I");
@@ -316,7 +316,7 @@ TEST_F(ProgramControlTest, GsbIndexCallsALabelAndNeverALine) {
 
 TEST_F(ProgramControlTest, RunLabelsFindTheirLabelOrFailAtTheTop) {
     Global_Variables::bPrint = true;
-    PrgLst[8] = "42|21|12";
+    PrgLst.Set(8, "42|21|12");
     Stk[kX] = 2;
     prgLine = 20;
     Global_Variables::bError = true;  // left by an earlier failure
@@ -340,7 +340,7 @@ TEST_F(ProgramControlTest, SstShowsTheLineAndLeavesAnEmptyOneForTheTop) {
     const struct {
         std::int64_t before, after;
     } cases[] = {{4, 4}, {5, 0}, {1000, 0}, {-1, 0}};
-    PrgLst[4] = "36";
+    PrgLst.Set(4, "36");
     for (const auto& c : cases) {
         prgLine = c.before;
         DisplayPrg();
@@ -371,7 +371,7 @@ TEST_F(ProgramControlTest, BstStepsBackAndWrapsToTheLastLineInUse) {
         ResetEngine();
         Global_Variables::bPrint = true;
         host.Clear();
-        for (std::int64_t line : c.used) PrgLst[line] = "36";
+        for (std::int64_t line : c.used) PrgLst.Set(line, "36");
         prgLine = c.before;
         Key("BST");
         EXPECT_EQ(prgLine, c.after) << c.name;
@@ -385,7 +385,7 @@ TEST_F(ProgramControlTest, BstStepsBackAndWrapsToTheLastLineInUse) {
 TEST_F(ProgramControlTest, ProgramModeOpensOnThePointerAndClosesAtTheTop) {
     Global_Variables::bPrint = true;
     Stk[kX] = 4;
-    PrgLst[6] = "40";
+    PrgLst.Set(6, "40");
     prgLine = 6;
     LastFn = "49";
     Key("P/R");
@@ -409,8 +409,8 @@ TEST_F(ProgramControlTest, ProgramModeOpensOnThePointerAndClosesAtTheTop) {
 TEST_F(ProgramControlTest, ClearPrgmEmptiesMemoryOnlyInProgramMode) {
     for (bool programMode : {false, true}) {
         ResetEngine();
-        PrgLst[1] = "36";
-        PrgLst[999] = "40";
+        PrgLst.Set(1, "36");
+        PrgLst.Set(999, "40");
         GsbRtn = {3};
         prgLine = 7;
         bPrgMode = programMode;

@@ -14,7 +14,7 @@ class ProgramMemoryTest : public EngineTest {
 protected:
     // Lines 1..count hold "1", "2", ... so moves are easy to follow.
     void FillLines(int count) {
-        for (int line = 1; line <= count; ++line) PrgLst[line] = std::to_string(line);
+        for (int line = 1; line <= count; ++line) PrgLst.Set(line, std::to_string(line));
     }
     void ExpectMemoryFull() {
         EXPECT_TRUE(Global_Variables::bError);
@@ -27,7 +27,7 @@ TEST_F(ProgramMemoryTest, EntryFromTheTopStoresLineOneAndEmptiesLineZero) {
     for (std::int64_t pointer : {-1, 0}) {
         ResetEngine();
         FillLines(3);
-        PrgLst[0] = "stray";
+        PrgLst.Set(0, "stray");
         prgLine = pointer;
         PrgCodeEntry("36");
         EXPECT_EQ(prgLine, 1) << pointer;
@@ -201,9 +201,9 @@ TEST_F(ProgramMemoryTest, FetchLabelSearchesFromTheCurrentLineAndWraps) {
     };
     for (const auto& c : cases) {
         ResetEngine();
-        for (std::int64_t line : c.labelLines) PrgLst[line] = "42|21|7";
-        PrgLst[20] = "42|21|17";  // another label whose text begins alike
-        PrgLst[21] = "22|7";
+        for (std::int64_t line : c.labelLines) PrgLst.Set(line, "42|21|7");
+        PrgLst.Set(20, "42|21|17");  // another label whose text begins alike
+        PrgLst.Set(21, "22|7");
         prgLine = c.pointer;
         EXPECT_EQ(FetchLabel("7"), c.found) << c.name;
         EXPECT_EQ(prgLine, c.pointer) << c.name;
@@ -218,9 +218,9 @@ TEST_F(ProgramMemoryTest, FetchLabelFollowsEveryChangeOfProgramMemory) {
         void (*change)();
         std::int64_t found;  // label 7 searched from the pointer the change leaves
     } cases[] = {
-        {"a line written before it", [] { PrgLst[5] = "42|21|7"; }, 5},
-        {"the label line emptied", [] { PrgLst[10].clear(); }, 40},
-        {"the label line overwritten", [] { PrgLst[10] = "36"; }, 40},
+        {"a line written before it", [] { PrgLst.Set(5, "42|21|7"); }, 5},
+        {"the label line emptied", [] { PrgLst.Clear(10); }, 40},
+        {"the label line overwritten", [] { PrgLst.Set(10, "36"); }, 40},
         {"a line keyed in before it", [] {
              prgLine = 3;
              PrgCodeEntry("36");
@@ -235,25 +235,56 @@ TEST_F(ProgramMemoryTest, FetchLabelFollowsEveryChangeOfProgramMemory) {
              Key("CLPRGM");
          }, -1},
         {"memory reset", [] { InitMemory(); }, -1},
-        {"every line filled", [] { PrgLst.fill("42|21|7"); }, 1},
+        {"every line written", [] {
+             for (std::size_t line = 0; line < PrgLst.size(); ++line) PrgLst.Set(line, "42|21|7");
+         }, 1},
         {"another memory assigned", [] {
              ProgramMemory loaded;
-             loaded[700] = "42|21|7";
+             loaded.Set(700, "42|21|7");
              PrgLst = loaded;
          }, 700},
         {"lines rewritten in a loop", [] {
-             for (std::string& line : PrgLst)
-                 if (line == "42|21|7") line = "42|21|8";
+             for (std::size_t line = 0; line < PrgLst.size(); ++line)
+                 if (PrgLst[line] == "42|21|7") PrgLst.Set(line, "42|21|8");
          }, -1},
     };
     for (const auto& c : cases) {
         ResetEngine();
-        PrgLst[10] = "42|21|7";
-        PrgLst[40] = "42|21|7";
+        PrgLst.Set(10, "42|21|7");
+        PrgLst.Set(40, "42|21|7");
         prgLine = 1;
         ASSERT_EQ(FetchLabel("7"), 10) << c.name;
         c.change();
         EXPECT_EQ(FetchLabel("7"), c.found) << c.name;
+    }
+}
+
+// The decoded lines and the label index are kept while the generation stays: a read of
+// a memory that could be written must leave it, and every write must move it.
+TEST_F(ProgramMemoryTest, ReadsKeepTheGenerationAndWritesMoveIt) {
+    const struct {
+        const char* name;
+        void (*access)(ProgramMemory&);
+        bool changes;
+    } cases[] = {
+        {"a line read by index", [](ProgramMemory& m) { EXPECT_EQ(m[5], "5"); }, false},
+        {"a line read by number", [](ProgramMemory& m) { EXPECT_EQ(m.Line(5), "5"); }, false},
+        {"every line read in a loop", [](ProgramMemory& m) {
+             std::size_t used = 0;
+             for (const std::string& line : m) used += !line.empty();
+             EXPECT_EQ(used, 9u);
+         }, false},
+        {"a line set", [](ProgramMemory& m) { m.Set(5, "36"); }, true},
+        {"a line cleared", [](ProgramMemory& m) { m.Clear(5); }, true},
+        {"every line cleared", [](ProgramMemory& m) { m.ClearAll(); }, true},
+        {"another memory assigned", [](ProgramMemory& m) { m = ProgramMemory(); }, true},
+    };
+    for (const auto& c : cases) {
+        ResetEngine();
+        FillLines(9);
+        const std::uint64_t before = PrgLst.Generation();
+        c.access(PrgLst);
+        EXPECT_EQ(PrgLst.Generation() != before, c.changes) << c.name;
     }
 }
 
@@ -265,13 +296,13 @@ TEST_F(ProgramMemoryTest, LabelsOfAnyTextMatchTheirWholeText) {
     } cases[] = {
         {"07", 5}, {"", 6}, {"7|1", 7}, {"A", 8}, {"-3", 9}, {"7", -1}, {"0", 0}, {"3", -1},
     };
-    PrgLst[0] = "42|21|0";
-    PrgLst[5] = "42|21|07";
-    PrgLst[6] = "42|21|";
-    PrgLst[7] = "42|21|7|1";
-    PrgLst[8] = "42|21|A";
-    PrgLst[9] = "42|21|-3";
-    PrgLst[10] = "42|21 |3";
+    PrgLst.Set(0, "42|21|0");
+    PrgLst.Set(5, "42|21|07");
+    PrgLst.Set(6, "42|21|");
+    PrgLst.Set(7, "42|21|7|1");
+    PrgLst.Set(8, "42|21|A");
+    PrgLst.Set(9, "42|21|-3");
+    PrgLst.Set(10, "42|21 |3");
     prgLine = 50;
     for (const auto& c : cases) EXPECT_EQ(FetchLabel(c.label), c.found) << '"' << c.label << '"';
 }

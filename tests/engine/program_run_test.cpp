@@ -1,6 +1,7 @@
 // Whole programs keyed in and run through the interpreter as the face's run timer does.
 #include <gtest/gtest.h>
 
+#include "engine/program/interpreter.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/run_program.h"
@@ -230,7 +231,7 @@ TEST_F(ProgramRunTest, APauseHoldsTheRunAndShowsX) {
 }
 
 TEST_F(ProgramRunTest, ARunPastTheLastLineStopsThere) {
-    PrgLst[999] = "43|4|1";
+    PrgLst.Set(999, "43|4|1");
     Key("GTO.:999");
     RunProgram();
     EXPECT_TRUE(bFlag[1]);
@@ -238,10 +239,40 @@ TEST_F(ProgramRunTest, ARunPastTheLastLineStopsThere) {
     EXPECT_EQ(RunProgram().lines, 0) << "a new run stops at once until the pointer moves";
 }
 
+// The one check before each line, as both the run timer and RunProgram make it.
+TEST_F(ProgramRunTest, ARunEndsBeforeALineOutsideMemoryOrAfterAnError) {
+    const struct {
+        const char* name;
+        bool running;
+        std::int64_t pointer;
+        bool error;
+        bool ended;
+        std::int64_t pointerAfter;
+    } cases[] = {
+        {"a line in memory", true, 5, false, false, 5},
+        {"line 0, which the next step leaves", true, 0, false, false, 0},
+        {"the last line", true, 999, false, false, 999},
+        {"past the last line", true, 1000, false, true, 1000},
+        {"below line 0, back to the top", true, -1, false, true, 0},
+        {"an error pending", true, 5, true, true, 5},
+        {"an error pending below line 0", true, -1, true, true, -1},
+        {"stopped already", false, 5, false, true, 5},
+    };
+    for (const auto& c : cases) {
+        ResetEngine();
+        bPrgRun = c.running;
+        prgLine = c.pointer;
+        Global_Variables::bError = c.error;
+        EXPECT_EQ(RunEnded(), c.ended) << c.name;
+        EXPECT_EQ(bPrgRun, !c.ended) << c.name;
+        EXPECT_EQ(prgLine, c.pointerAfter) << c.name;
+    }
+}
+
 TEST_F(ProgramRunTest, AnUnknownCodeStopsTheRun) {
-    PrgLst[1] = "43|4|1";
-    PrgLst[2] = "43|4";
-    PrgLst[3] = "43|4|2";
+    PrgLst.Set(1, "43|4|1");
+    PrgLst.Set(2, "43|4");
+    PrgLst.Set(3, "43|4|2");
     RunProgram();
     EXPECT_TRUE(Global_Variables::bError);
     EXPECT_EQ(Global_Variables::errMsg, "No operation for the program code '43|4'");
@@ -309,7 +340,7 @@ TEST_F(ProgramRunTest, EditingAProgramInsertsOverwritesAndWrapsBackward) {
 
 TEST_F(ProgramRunTest, AFullMemoryRefusesALineAndTheProgramStillRuns) {
     KeyIn("LBL:A SF:1 RTN");
-    for (int line = 4; line <= 999; ++line) PrgLst[line] = "43|4|2";
+    for (int line = 4; line <= 999; ++line) PrgLst.Set(line, "43|4|2");
     Key("GTO.:001");
     EnterProgram("SF:3");
     EXPECT_TRUE(Global_Variables::bError);

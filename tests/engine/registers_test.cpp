@@ -363,7 +363,7 @@ TEST_F(RegistersTest, KeyedNumberIsPrintedBeforeTheOperation) {
 TEST_F(RegistersTest, ClearRegistersClearsRegistersAndFlagsOnly) {
     Global_Variables::bPrint = true;
     bFlag.fill(true);
-    PrgLst[1] = "36";
+    PrgLst.Set(1, "36");
     GsbRtn = {1};
     Key("CLREG");
     EXPECT_EQ(StoReg, (std::array<double, 21>{}));

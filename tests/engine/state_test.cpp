@@ -61,7 +61,7 @@ TEST_F(StateTest, EndOfEditingEndsEntryAndEnablesLiftWhileNeutralKeepsLift) {
 }
 
 TEST_F(StateTest, EndOfEditingShowsTheProgramLineInProgramMode) {
-    PrgLst[3] = "36";
+    PrgLst.Set(3, "36");
     prgLine = 3;
     bPrgMode = true;
     EndOfEditing();
@@ -77,8 +77,8 @@ TEST_F(StateTest, InitMemoryClearsMemoryAndKeepsModesAndSettings) {
     Stk[kLastX] = 5;
     StoReg.fill(7);
     bFlag.fill(true);
-    PrgLst[1] = "36";
-    PrgLst[999] = "40";
+    PrgLst.Set(1, "36");
+    PrgLst.Set(999, "40");
     GsbRtn = {4, 8};
     prgLine = 12;
     randNum.SetSeed(0.25);

@@ -215,8 +215,8 @@ TEST_F(DisplayMenuTest, ClearIsTheBackArrowFollowedByTheEndOfTheEntry) {
     Press("6");
     EXPECT_EQ(Y(), 0);
 
-    PrgLst[1] = "36";
-    PrgLst[2] = "40";
+    PrgLst.Set(1, "36");
+    PrgLst.Set(2, "40");
     bPrgMode = true;
     prgLine = 2;
     Choose("Clear");

@@ -18,7 +18,7 @@ protected:
         KeyTest::SetUp();
         // 2 ENTER 3 +
         const char* lines[] = {"2", "36", "3", "40"};
-        for (std::size_t n = 0; n < std::size(lines); ++n) PrgLst[n + 1] = lines[n];
+        for (std::size_t n = 0; n < std::size(lines); ++n) PrgLst.Set(n + 1, lines[n]);
         Global_Variables::bPrint = true;
     }
 
@@ -156,7 +156,7 @@ TEST_F(HeldKeysTest, AnotherKeyPressedWhileSstIsHeldTakesOverItsRelease) {
 }
 
 TEST_F(HeldKeysTest, SstWrapsFromLine999AndSkipsBackFromAnEmptyLine) {
-    PrgLst[999] = "36";
+    PrgLst.Set(999, "36");
     EnterProgramMode(999);
     Press("SST");
     EXPECT_EQ(prgLine, 0);
@@ -169,7 +169,7 @@ TEST_F(HeldKeysTest, SstWrapsFromLine999AndSkipsBackFromAnEmptyLine) {
 }
 
 TEST_F(HeldKeysTest, AFailingStepIsReportedAtTheRelease) {
-    PrgLst[1] = "99";
+    PrgLst.Set(1, "99");
     prgLine = 1;
     Down("SST");
     Up("SST");

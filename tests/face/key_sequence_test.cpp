@@ -17,7 +17,7 @@ protected:
         const char* lines[] = {"42|21|11", "42|21|12", "42|21|14", "42|21|15", "42|21|5",
                                "43|32"};
         std::size_t n = 1;
-        for (const char* code : lines) PrgLst[n++] = code;
+        for (const char* code : lines) PrgLst.Set(n++, code);
         prgLine = 0;
     }
 
@@ -287,7 +287,7 @@ TEST_F(KeySequenceTest, CompletedSequencesAreRecordedInProgramMode) {
     for (const ProgramRow& r : rows) {
         SCOPED_TRACE(r.keys);
         Fresh();
-        for (auto& line : PrgLst) line.clear();
+        PrgLst.ClearAll();
         Press("g R/S");
         ASSERT_TRUE(bPrgMode);
         calls.clear();
@@ -354,7 +354,7 @@ TEST_F(KeySequenceTest, UserModeSwapsTheLabelKeysWithTheirPrimaryFunctions) {
 
 TEST_F(KeySequenceTest, AMissingLabelStartsNothingAndShowsTheErrorAtTheRelease) {
     Fresh();
-    for (auto& line : PrgLst) line.clear();
+    PrgLst.ClearAll();
     Down("f");
     Up("f");
     Down("A");

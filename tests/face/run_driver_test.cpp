@@ -24,7 +24,7 @@ protected:
 
     void Load(std::initializer_list<const char*> lines) {
         std::size_t n = 1;
-        for (const char* code : lines) PrgLst[n++] = code;
+        for (const char* code : lines) PrgLst.Set(n++, code);
     }
 
     void Tick() { pane.RSTimer_Action(*pane.RSTimer()); }
@@ -141,8 +141,8 @@ TEST_F(RunDriverTest, TheRunStopsWhereTheProgramEndsOrFails) {
         SCOPED_TRACE(r.name);
         ResetEngine();
         Global_Variables::bPrint = true;
-        for (std::size_t n = 0; n < r.program.size(); ++n) PrgLst[n + 1] = r.program[n];
-        PrgLst[999] = "36";
+        for (std::size_t n = 0; n < r.program.size(); ++n) PrgLst.Set(n + 1, r.program[n]);
+        PrgLst.Set(999, "36");
         prgLine = r.start;
         pane.PrgStart();
         for (int tick = 0; tick < r.ticks; ++tick) Tick();

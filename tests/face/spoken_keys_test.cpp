@@ -22,7 +22,7 @@ protected:
         pane.RSTimer()->stop();
         ResetEngine();
         const char* labels[] = {"42|21|11", "42|21|15", "42|21|5", "43|32"};
-        for (std::size_t n = 0; n < std::size(labels); ++n) PrgLst[n + 1] = labels[n];
+        for (std::size_t n = 0; n < std::size(labels); ++n) PrgLst.Set(n + 1, labels[n]);
         // Values no operation fails on; I addresses label 5.
         Stk.fill(0.5);
         StoReg.fill(0.5);

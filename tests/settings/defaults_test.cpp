@@ -124,7 +124,7 @@ TEST_F(DefaultsTest, SwitchesSpeechOffAndSilencesWhatWasStillToBeSaid) {
 
 TEST_F(DefaultsTest, InProgramModeTheProgramLineStays) {
     Calculator::bPrgMode = true;
-    Calculator::PrgLst[2] = "36";
+    Calculator::PrgLst.Set(2, "36");
     Calculator::prgLine = 2;
     Settings_Vars::nDigits = 13;
     SettingsWindow& dialog = Open();

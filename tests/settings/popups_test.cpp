@@ -151,7 +151,7 @@ TEST_F(PopupTest, TheDisplayShowsXInTheNewForm) {
 
 TEST_F(PopupTest, InProgramModeTheProgramLineIsRedrawnNotX) {
     Calculator::bPrgMode = true;
-    Calculator::PrgLst[5] = "42|21|11";
+    Calculator::PrgLst.Set(5, "42|21|11");
     Calculator::prgLine = 5;
     for (PopupOf popup : {&SettingsWindow::ppNumFormat, &SettingsWindow::ppNdecs,
                           &SettingsWindow::ppDecSep, &SettingsWindow::ppNdigits}) {

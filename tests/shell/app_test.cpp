@@ -150,8 +150,8 @@ TEST_F(AppTest, TheNextStartFindsTheCalculatorAsTheUserLeftIt) {
     StoReg[0] = 3;
     StoReg[kRegI] = -7.25;
     bFlag[9] = true;
-    PrgLst[1] = "42|21|11";
-    PrgLst[3] = "44|40|5";
+    PrgLst.Set(1, "42|21|11");
+    PrgLst.Set(3, "44|40|5");
     randNum.SetSeed(0.5);
     Settings_Vars::nDecs = 4;
     Settings_Vars::fixMode = "SCI";

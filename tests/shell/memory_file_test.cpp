@@ -34,8 +34,8 @@ TEST_F(MemoryFileTest, MemoryIsWrittenCompactWithOnlyTheUsedProgramLines) {
     StoReg[7] = kInf;
     StoReg[kRegI] = -3;
     bFlag[3] = true;
-    PrgLst[1] = "42|21|11";
-    PrgLst[120] = "43|32";
+    PrgLst.Set(1, "42|21|11");
+    PrgLst.Set(120, "43|32");
     randNum.SetSeed(0.5);
     ASSERT_FALSE(Files::SaveMemoryFile().has_value());
     EXPECT_EQ(Contents(Files::kMemoryFileName).toStdString(),
@@ -60,9 +60,9 @@ TEST_F(MemoryFileTest, EveryValueSurvivesAWriteAndARead) {
     const std::array<bool, 10> flags = {true,  false, false, true, true,
                                         false, false, false, true, true};
     bFlag = flags;
-    PrgLst[0] = "36";
-    PrgLst[1] = "42|21|11", PrgLst[2] = "44|40|25", PrgLst[3] = "43|32";
-    PrgLst[500] = "22|48|1", PrgLst[999] = "31";
+    PrgLst.Set(0, "36");
+    PrgLst.Set(1, "42|21|11"), PrgLst.Set(2, "44|40|25"), PrgLst.Set(3, "43|32");
+    PrgLst.Set(500, "22|48|1"), PrgLst.Set(999, "31");
     const auto program = PrgLst;
     randNum.SetSeed(0.8765432109876543);
     ASSERT_FALSE(Files::SaveMemoryFile().has_value());
@@ -101,9 +101,9 @@ TEST_F(MemoryFileTest, MembersAreTakenByNameNumberAndType) {
         {"a flag", R"("FLG-03":true)", [] { bFlag[3] = true; }},
         {"beyond the last flag", R"("FLG-10":true)", [] {}},
         {"flag as a number", R"("FLG-03":1)", [] {}},
-        {"a program line", R"("PRG-010":"43|32")", [] { PrgLst[10] = "43|32"; }},
-        {"the top line", R"("PRG-000":"36")", [] { PrgLst[0] = "36"; }},
-        {"a line taken without a test", R"("PRG-7":"no code")", [] { PrgLst[7] = "no code"; }},
+        {"a program line", R"("PRG-010":"43|32")", [] { PrgLst.Set(10, "43|32"); }},
+        {"the top line", R"("PRG-000":"36")", [] { PrgLst.Set(0, "36"); }},
+        {"a line taken without a test", R"("PRG-7":"no code")", [] { PrgLst.Set(7, "no code"); }},
         {"beyond the last line", R"("PRG-1000":"36")", [] {}},
         {"line as a number", R"("PRG-005":36)", [] {}},
         {"LAST X", R"("Stk-LX":4)", [] { Stk[kLastX] = 4; }},

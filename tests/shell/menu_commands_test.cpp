@@ -40,8 +40,8 @@ protected:
     }
     // f A runs a program that loops on label A until something stops it.
     void StartEndlessRun() {
-        PrgLst[1] = "42|21|11";
-        PrgLst[2] = "22|11";
+        PrgLst.Set(1, "42|21|11");
+        PrgLst.Set(2, "22|11");
         PressKey(42);
         PressKey(11);
         ASSERT_TRUE(bPrgRun);
@@ -377,8 +377,8 @@ TEST_F(MenuCommandTest, ResetCalculatorClearsTheMemoryAndTheTapeAndKeepsTheSetti
     Stk = {1, 2, 3, 4, 5};
     StoReg.fill(7);
     bFlag[3] = true;
-    PrgLst[1] = "42|21|11";
-    PrgLst[999] = "36";
+    PrgLst.Set(1, "42|21|11");
+    PrgLst.Set(999, "36");
     GsbRtn = {5};
     prgLine = 2;
     randNum.SetSeed(0.25);
@@ -406,7 +406,7 @@ TEST_F(MenuCommandTest, ResetCalculatorClearsTheMemoryAndTheTapeAndKeepsTheSetti
     EXPECT_EQ(dspLine.substr(0, 7), "+0.0000") << "0 in the current format at once";
 
     bPrgMode = true;
-    PrgLst[1] = "36";
+    PrgLst.Set(1, "36");
     prgLine = 1;
     Choose("mEditReset");
     EXPECT_EQ(dspLine, " 000-") << "line 000 in program mode";

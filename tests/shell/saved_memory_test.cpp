@@ -53,8 +53,8 @@ void PrintTo(const Loaded& s, std::ostream* os) {
 void FillMemory() {
     Stk = {10, 11, 12, 13, 14};
     for (std::size_t i = 0; i < StoReg.size(); ++i) StoReg[i] = 100.0 + static_cast<double>(i);
-    PrgLst[5] = "36";
-    PrgLst[6] = "42|21|12";
+    PrgLst.Set(5, "36");
+    PrgLst.Set(6, "42|21|12");
     prgLine = 5;
     GsbRtn = {3};
     bFlag[2] = true;
@@ -131,7 +131,7 @@ TEST_F(SavedMemoryTest, WhatOpenLoadsFromEachKindOfFile) {
              Stack5(s);
              Registers(s);
              s.program = {};
-             s.program[1] = "36";
+             s.program.Set(1, "36");
              s.line = 0;
              s.returns = 0;
              s.angle = "RAD", s.format = "ENG", s.decimals = 7, s.digits = 14;
@@ -158,9 +158,9 @@ TEST_F(SavedMemoryTest, WhatOpenLoadsFromEachKindOfFile) {
          R"({"LOGIC":"RPN","PRG":{"000":"36","002":"99|99","999":"40","5":"1","1000":"1","006":7}})",
          [](Loaded& s) {
              s.program = {};
-             s.program[0] = "36";
-             s.program[2] = "99|99";
-             s.program[999] = "40";
+             s.program.Set(0, "36");
+             s.program.Set(2, "99|99");
+             s.program.Set(999, "40");
              s.line = 0;
              s.returns = 0;
          },
@@ -304,9 +304,9 @@ TEST_F(SavedMemoryTest, TheFileHoldsTheChosenSectionsInOrder) {
     Stk = {0.5, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
            std::numeric_limits<double>::quiet_NaN(), -2.5e-300};
     StoReg[10] = 0.1;
-    PrgLst[0] = "36";
-    PrgLst[7] = "42|21|11";
-    PrgLst[999] = "43|32";
+    PrgLst.Set(0, "36");
+    PrgLst.Set(7, "42|21|11");
+    PrgLst.Set(999, "43|32");
     Global_Variables::angMode = "RAD";
     Settings_Vars::fixMode = "ENG";
     Settings_Vars::nDecs = 15;
@@ -341,10 +341,10 @@ TEST_F(SavedMemoryTest, SavedSectionsComeBackExactlyAndNothingElseChanges) {
         for (std::size_t i = 0; i < StoReg.size(); ++i)
             StoReg[i] = std::ldexp(1.0 + static_cast<double>(i) / 7, static_cast<int>(i) * 40 - 400);
         PrgLst = {};
-        PrgLst[0] = "36";
-        PrgLst[1] = "42|21|11";
-        PrgLst[500] = "44|40|25";
-        PrgLst[999] = "43|32";
+        PrgLst.Set(0, "36");
+        PrgLst.Set(1, "42|21|11");
+        PrgLst.Set(500, "44|40|25");
+        PrgLst.Set(999, "43|32");
         Global_Variables::angMode = "RAD";
         Settings_Vars::fixMode = "ALL";
         Settings_Vars::nDecs = 11;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/globals/globals.h"
 #include "engine/program/interpreter.h"
 #include "engine/program/memory.h"
 #include "engine/state/calculator.h"
@@ -29,15 +28,7 @@ RunResult RunProgram(std::int64_t lineLimit) {
             ++result.pauses;
             bPause = false;
         }
-        if (Global_Variables::bError) {
-            bPrgRun = false;
-        } else if (prgLine > kLastLine) {
-            bPrgRun = false;
-        } else if (prgLine < 0) {
-            bPrgRun = false;
-            prgLine = 0;
-        }
-        if (!bPrgRun) break;
+        if (RunEnded()) break;
         if (result.lines == lineLimit) {
             bPrgRun = false;
             result.finished = false;

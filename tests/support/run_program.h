@@ -16,6 +16,6 @@ struct RunResult {
 };
 
 // Starts a run as R/S does (at line 1 when the pointer is below 1) and executes lines
-// until the run flag goes off, an error is pending or the pointer leaves 0..999; then
-// ends it as the face's stop does (EndOfEditing). A pause ends at once.
+// until RunEnded says the run is over, as the run timer asks before each line; then ends
+// it as the face's stop does (EndOfEditing). A pause ends at once.
 RunResult RunProgram(std::int64_t lineLimit = 1'000'000);

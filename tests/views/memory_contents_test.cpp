@@ -131,11 +131,11 @@ TEST(MemoryTexts, KeyCodesStandRightAlignedInEightCharacters) {
 }
 
 TEST_F(MemoryViewTest, ProgramRowsShowMnemonicsLineNumbersAndKeyCodes) {
-    PrgLst[1] = "42|21|11";
-    PrgLst[2] = "42|7|4";
-    PrgLst[3] = "44|40|5";
-    PrgLst[5] = "36";
-    PrgLst[999] = "43|32";
+    PrgLst.Set(1, "42|21|11");
+    PrgLst.Set(2, "42|7|4");
+    PrgLst.Set(3, "44|40|5");
+    PrgLst.Set(5, "36");
+    PrgLst.Set(999, "43|32");
     Open();
     const MemoryList& prg = *pane->lbPrg();
     ASSERT_EQ(prg.Rows().Rows(), 1000);
@@ -164,12 +164,12 @@ TEST_F(MemoryViewTest, ProgramRowsShowMnemonicsLineNumbersAndKeyCodes) {
 
 TEST_F(MemoryViewTest, ALineZeroThatAFileFilledShowsLikeAnyLine) {
     Open();
-    PrgLst[0] = "42|21|11";
+    PrgLst.Set(0, "42|21|11");
     pane->UpdValues();
     EXPECT_EQ(Cell(*pane->lbPrg(), 0, 0), "[ f ] [ LBL ] [ A ]");
     EXPECT_EQ(Cell(*pane->lbPrg(), 0, 1), "000-42,21,11");
     EXPECT_EQ(pane->PrgmDisplay(-5), "42,21,11");
-    PrgLst[0].clear();
+    PrgLst.Clear(0);
     pane->UpdValues();
     EXPECT_EQ(Cell(*pane->lbPrg(), 0, 0), " ");
     EXPECT_EQ(Cell(*pane->lbPrg(), 0, 1), "000 ->");
@@ -181,7 +181,7 @@ TEST_F(MemoryViewTest, ARefillBeforeTheOpeningFillsOnlyTheStack) {
     EXPECT_EQ(pane->lbPrg()->Rows().Rows(), 0);
     EXPECT_EQ(pane->lbReg()->Rows().Rows(), 0);
     EXPECT_EQ(Cell(*pane->lbStk(), 3, 1), "+5.00");
-    PrgLst[1] = "36";
+    PrgLst.Set(1, "36");
     Open();
     EXPECT_EQ(Cell(*pane->lbPrg(), 1, 0), "[ ENTER ]") << "the opening fills every row";
     EXPECT_EQ(Cell(*pane->lbReg(), 20, 0), "[ I ]");
@@ -200,7 +200,7 @@ public:
 };
 
 TEST_F(MemoryViewTest, ARefillTellsOnlyAboutTheRowsWhoseTextChanged) {
-    for (int line = 1; line <= kLastLine; ++line) PrgLst[line] = "42|21|11";
+    for (int line = 1; line <= kLastLine; ++line) PrgLst.Set(line, "42|21|11");
     Open();
     ChangedRows program(pane->lbPrg()->Rows()), stack(pane->lbStk()->Rows()),
         registers(pane->lbReg()->Rows());
@@ -210,7 +210,7 @@ TEST_F(MemoryViewTest, ARefillTellsOnlyAboutTheRowsWhoseTextChanged) {
     EXPECT_EQ(registers.rows, 0);
     EXPECT_EQ(stack.rows, 1) << "the X row";
 
-    PrgLst[500] = "36";
+    PrgLst.Set(500, "36");
     pane->UpdValues();
     EXPECT_EQ(program.rows, 1);
     EXPECT_EQ(Cell(*pane->lbPrg(), 500, 0), "[ ENTER ]");
@@ -236,7 +236,7 @@ TEST_F(MemoryViewTest, TheCurrentLineIsTheProgramListsHighlightedRow) {
 }
 
 TEST_F(MemoryViewTest, AMovedCurrentLineIsBroughtIntoViewAndTheUsersScrollingStays) {
-    for (int line = 1; line <= 40; ++line) PrgLst[line] = "36";
+    for (int line = 1; line <= 40; ++line) PrgLst.Set(line, "36");
     Open();
     MemoryList& prg = *pane->lbPrg();
     EXPECT_TRUE(prg.RowInView(0));
@@ -327,7 +327,7 @@ bool LineUp(const QFont& font, const QStringList& texts) {
 // The code column of lines 1 to 7 holding codes of one, two and three fields.
 QStringList CodeColumnTexts(MemoryContainer& pane) {
     const char* codes[] = {"42|21|11", "42|7|4", "44|48|5", "43|12", "44|5", "36", "5"};
-    for (std::size_t line = 1; line <= std::size(codes); ++line) PrgLst[line] = codes[line - 1];
+    for (std::size_t line = 1; line <= std::size(codes); ++line) PrgLst.Set(line, codes[line - 1]);
     pane.UpdValues();
     QStringList texts;
     for (int line = 1; line <= static_cast<int>(std::size(codes)); ++line)
@@ -379,7 +379,7 @@ TEST_F(MemoryViewTest, TheCodeFontLinesTheCodesUpWhateverTheSystemPrefers) {
 }
 
 TEST_F(MemoryViewTest, AMnemonicTooWideForItsColumnIsDrawnSmallerAndWhole) {
-    PrgLst[1] = "42|21|11";
+    PrgLst.Set(1, "42|21|11");
     Open();
     MemoryList& prg = *pane->lbPrg();
     const QString keys = QStringLiteral("[ f ] [ LBL ] [ A ]");
@@ -469,8 +469,8 @@ public:
 TEST_F(MemoryViewTest, AFastRunRefillsTheViewOnceWhenItStops) {
     Open();
     Settings_Vars::bFast = true;
-    for (int line = 1; line <= 60; ++line) PrgLst[static_cast<std::size_t>(line)] = "1";
-    PrgLst[61] = "43|32";  // RTN
+    for (int line = 1; line <= 60; ++line) PrgLst.Set(static_cast<std::size_t>(line), "1");
+    PrgLst.Set(61, "43|32");  // RTN
     prgLine = 0;
     pane->UpdValues();
     Refills stack(pane->lbStk()->Rows());

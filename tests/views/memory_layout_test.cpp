@@ -102,7 +102,7 @@ TEST_F(MemoryViewTest, OnePaneIsMadeHiddenWithItsDesignRowsAndOpensOnce) {
 
     Global_Variables::colorBkgnd = {12, 34, 56};
     Global_Variables::bWinMem = false;  // opened all the same while it stays hidden
-    Calculator::PrgLst[7] = "36";
+    Calculator::PrgLst.Set(7, "36");
     Open();
     EXPECT_EQ(pane->lbPrg()->Rows().Rows(), 1000);
     EXPECT_EQ(pane->lbReg()->Rows().Rows(), 21);

@@ -58,7 +58,7 @@ protected:
     // Lines 1 to last hold their own numbers, so that moves are easy to follow.
     static void FillLines(int last) {
         for (int line = 1; line <= last; ++line)
-            PrgLst[static_cast<std::size_t>(line)] = std::to_string(line);
+            PrgLst.Set(static_cast<std::size_t>(line), std::to_string(line));
     }
 };
 
@@ -272,7 +272,7 @@ TEST_F(ListMenuTest, EachProgramCommandEditsProgramMemoryAtTheClickedLine) {
     };
     for (const ProgramCase& c : cases) {
         SCOPED_TRACE(c.name);
-        PrgLst.fill("");
+        PrgLst.ClearAll();
         FillLines(10);
         prgLine = 0;
         GsbRtn = {7};
@@ -300,7 +300,7 @@ TEST_F(ListMenuTest, EachProgramCommandEditsProgramMemoryAtTheClickedLine) {
 
 TEST_F(ListMenuTest, InsertThenDeleteLineGivesBackEveryLineButTheLast) {
     FillLines(kLastLine);
-    PrgLst[999].clear();
+    PrgLst.Clear(999);
     const ProgramMemory before = PrgLst;
     ClickAndChoose(*pane->lbPrg(), 400, "Insert Line");
     prgLine = 0;
@@ -330,7 +330,7 @@ TEST_F(ListMenuTest, AClickOnTheTopRowOffersNoLineCommands) {
     EXPECT_EQ(menus.back(), kTopLineMenu);
     EXPECT_FALSE(bEdit);
     EXPECT_EQ(focusGiven, 1);
-    PrgLst[3] = "36";
+    PrgLst.Set(3, "36");
     ClickAndChoose(*pane->lbPrg(), 8, std::nullopt);
     ClickAndChoose(*pane->lbPrg(), 0, "Reset Program");
     EXPECT_TRUE(PrgLst[3].empty());
@@ -346,7 +346,7 @@ TEST_F(ListMenuTest, AClickOnTheCurrentLineDoesNothing) {
 }
 
 TEST_F(ListMenuTest, InProgramModeTheClickedLineShowsOnTheDisplayAtOnce) {
-    PrgLst[4] = "42|7|4";
+    PrgLst.Set(4, "42|7|4");
     bPrgMode = true;
     ClickAndChoose(*pane->lbPrg(), 4, std::nullopt);
     EXPECT_EQ(dspLine.substr(0, 5), " 004-");
@@ -361,9 +361,9 @@ TEST_F(ListMenuTest, InProgramModeTheClickedLineShowsOnTheDisplayAtOnce) {
 TEST_F(ListMenuTest, LineCommandsActOnTheClickedRowWhereverThePointerIsMeanwhile) {
     for (const char* caption : {"Insert Line", "Delete Line", "Clear Line"}) {
         SCOPED_TRACE(caption);
-        PrgLst.fill("");
-        PrgLst[7] = "7";
-        PrgLst[8] = "8";
+        PrgLst.ClearAll();
+        PrgLst.Set(7, "7");
+        PrgLst.Set(8, "8");
         prgLine = 0;
         whileMenuOpen = [] { prgLine = 1000; };
         ClickAndChoose(*pane->lbPrg(), 7, QString::fromUtf8(caption));
@@ -376,9 +376,9 @@ class RunningProgramTest : public ListMenuTest {
 protected:
     // LBL 0, 1, GTO 0: runs until stopped.
     void StartEndlessRun() {
-        PrgLst[1] = "42|21|0";
-        PrgLst[2] = "1";
-        PrgLst[3] = "22|0";
+        PrgLst.Set(1, "42|21|0");
+        PrgLst.Set(2, "1");
+        PrgLst.Set(3, "22|0");
         prgLine = 0;
         face->PrgStart();
         for (int tick = 0; tick < 4; ++tick) face->RSTimer_Action(*face->RSTimer());

@@ -40,9 +40,9 @@ bool MemoryContainer::lbPrg_CellClick(MemoryList&, int row, int, QPoint at) {
     } else if (*key == "De") {
         if (onLine) DeleteLine(row);
     } else if (*key == "Cl") {
-        if (onLine) PrgLst[static_cast<std::size_t>(row)].clear();
+        if (onLine) PrgLst.Clear(static_cast<std::size_t>(row));
     } else if (*key == "Re") {
-        PrgLst.fill("");
+        PrgLst.ClearAll();
         prgLine = 0;
     }
     ShowEdit();
