@@ -57,6 +57,9 @@ void CalcContainer::CreateControls() {
     backFrame_->setGeometry(kDisplayArea.left, kDisplayArea.top, kDisplayArea.width,
                             kDisplayArea.height);
     backFrame_->onPaint = [this](Canvas& c, QPainter& g) { backFrame_Paint(c, g); };
+    // The frame and the keyboard panel paint every pixel they cover: nothing beneath them
+    // is filled first, which at the largest sizes costs more than all the rest.
+    backFrame_->setAttribute(Qt::WA_OpaquePaintEvent);
 
     // The labels and the display lie inside the frame canvas, which stands at 0, 0, so
     // their design rectangles hold in the pane's coordinates and in the frame's alike.
@@ -78,6 +81,7 @@ void CalcContainer::CreateControls() {
     kbdNormal_ = new imgCanvas(this);
     PlaceAtDesign(kbdNormal_, kKeyboardArea);
     kbdNormal_->onPaint = [this](Canvas&, QPainter& g) { kbdNormal_Paint(*kbdNormal_, g); };
+    kbdNormal_->setAttribute(Qt::WA_OpaquePaintEvent);
 
     for (int i = 0; i < kKeyCount; ++i) {
         auto* key = new KbdKeyMaster(this, i);

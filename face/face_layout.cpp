@@ -15,15 +15,16 @@ void CalcContainer::UpdateLayout() {
     const double scale = Global_Variables::scrScale;
     backFrame_->setGeometry(0, 0, PixelValue(kDisplayArea.width, scale),
                             PixelValue(kDisplayArea.height, scale));
-    backFrame_->repaint();
+    // Requested, not painted here: the window's own resize paints it all in one pass.
+    backFrame_->update();
     Place(Display_, scale);
     FitDisplayToDigits();
-    Display_->repaint();
+    Display_->update();
     for (custLBL* label : {lblUser_, lblF_, lblG_, lblAngle_, lblSequence_, lblPrgm_}) {
         Place(label, scale);
         label->SetTextSize(FontSizeAt(label->FontSize, scale));
     }
     for (KbdKeyMaster* key : keys_) Place(key, scale);
     Place(kbdNormal_, scale);
-    kbdNormal_->repaint();
+    kbdNormal_->update();
 }

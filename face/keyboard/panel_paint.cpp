@@ -10,11 +10,13 @@
 
 void CalcContainer::kbdNormal_Paint(imgCanvas& canvas, QPainter& g) {
     const QRect all(0, 0, canvas.width(), canvas.height());
-    g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.fillRect(all, Qt::transparent);
-    g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const KeyboardPicture picture =
         PanelPictureFor(Calculator::LastFn, Calculator::bUser, Settings_Vars::bHilight);
     const QImage scaled = ScaledPicture(NameOf(picture), QRect(), all.size());
-    if (!scaled.isNull()) g.drawImage(all.topLeft(), scaled);
+    // The panel is opaque: without its picture it shows the window's background colour.
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    if (scaled.isNull())
+        g.fillRect(all, canvas.palette().color(QPalette::Window));
+    else
+        g.drawImage(all.topLeft(), scaled);
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -26,6 +27,10 @@ namespace {
 constexpr qint64 kMaxPictureBytes = 16LL * 1024 * 1024;
 // A lent picture this large leaves pages worth giving back when it is released.
 constexpr qsizetype kLargePictureBytes = 1024 * 1024;
+// Drawing at new sizes comes in bursts (a drag, Increase Size pressed again and again): a
+// lent picture serves the whole burst, not decoded again at each size, and is released
+// once none has been borrowed for this long.
+constexpr int kLendMs = 1000;
 
 struct Slot {
     QPixmap kept;  // read for the accessor, kept for the run
@@ -34,7 +39,6 @@ struct Slot {
 
 std::optional<QString> folder;
 std::uint64_t generation = 0;
-bool releaseQueued = false;
 bool largeLent = false;
 
 // Made at first use: a pixmap cannot exist before the application object.
@@ -68,7 +72,6 @@ QImage Read(std::size_t index) {
 }
 
 void ReleaseLent() {
-    releaseQueued = false;
     for (Slot& slot : Slots()) slot.lent = QImage();
 #ifdef __GLIBC__
     // The full-size pictures and their working copies were the largest blocks on the
@@ -76,6 +79,18 @@ void ReleaseLent() {
     if (largeLent) malloc_trim(0);
 #endif
     largeLent = false;
+}
+
+// Restarted at every loan; the application owns it.
+QTimer* LendingTimer() {
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(kLendMs);
+        QObject::connect(timer, &QTimer::timeout, ReleaseLent);
+    }
+    return timer;
 }
 
 template <std::size_t Index>
@@ -112,16 +127,16 @@ QImage Borrow(std::string_view name) {
     if (index == kNoSlot) return {};
     Slot& slot = Slots()[index];
     if (!slot.kept.isNull()) return slot.kept.toImage();  // shares the kept picture
-    if (!slot.lent.isNull()) return slot.lent;
+    if (!slot.lent.isNull()) {
+        LendingTimer()->start();
+        return slot.lent;
+    }
     QImage picture = Read(index);
     // Without an event loop to come back to, nothing is lent for longer than the call.
     if (picture.isNull() || !QCoreApplication::instance()) return picture;
     slot.lent = picture;
     largeLent = largeLent || picture.sizeInBytes() >= kLargePictureBytes;
-    if (!releaseQueued) {
-        releaseQueued = true;
-        QTimer::singleShot(0, QCoreApplication::instance(), ReleaseLent);
-    }
+    LendingTimer()->start();
     return picture;
 }
 

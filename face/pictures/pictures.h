@@ -7,8 +7,8 @@
 //   picture, kept and shared for the run (the tape's buttons hold theirs);
 // - Borrow lends the picture, as the file holds it, to a drawer that keeps only what it
 //   draws from it (the face keeps its keyboard and frame scaled to its size): the
-//   full-size picture is released once control is back in the event loop, and read again
-//   when it is needed again.
+//   full-size picture is released once no picture has been borrowed for a second, and
+//   read again when it is needed again.
 
 #include <QImage>
 #include <QPixmap>
@@ -29,8 +29,8 @@ void SetFolder(const QString& folder);
 std::uint64_t Generation();
 
 // The picture of that name (as in picture_files.h) in the format its file holds (no
-// conversion, which Qt spreads over many threads for a large picture), lent until
-// control returns to the event loop; the accessor's picture when that is kept anyway.
+// conversion, which Qt spreads over many threads for a large picture), lent until no
+// picture has been borrowed for a second; the accessor's picture when that is kept anyway.
 // Null when it cannot be read or the name is none of ours.
 QImage Borrow(std::string_view name);
 

@@ -4,7 +4,7 @@
 // where plain bilinear drawing would skip pixels.
 //
 // Only the resampled regions are kept: the full picture is borrowed when a region is
-// first asked for at a size, and released after the round of drawing.
+// first asked for at a size, and released once the drawing has rested for a second.
 
 #include <QImage>
 #include <QRect>

@@ -1,7 +1,5 @@
 #include "shell/menus/screen_fit.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -13,18 +11,7 @@ constexpr double kDesignHeight = 1400;
 // Maximum Size keeps more room below the face than the memory view's 300 pixels.
 constexpr int kTapeReserve = 250;
 constexpr int kMemoryReserve = 320;
-
-std::optional<QRect> FirstScreenArea() {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.isEmpty()) return std::nullopt;
-    return screens.front()->availableGeometry();
-}
 }  // namespace
-
-std::function<std::optional<QRect>()>& AvailableArea() {
-    static std::function<std::optional<QRect>()> current = FirstScreenArea;
-    return current;
-}
 
 double FitScale(QSize room, bool tapeShown, bool memoryShown) {
     const double width = room.width() - (tapeShown ? kTapeReserve : 0);

@@ -5,12 +5,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <functional>
-#include <optional>
 
-// The part of the first screen that windows may use; nullopt without a screen. Tests
-// replace it.
-std::function<std::optional<QRect>()>& AvailableArea();
+#include "shell/window/screen_area.h"
 
 // The scale at which the face and the shown panes fill room (the available area less what
 // the window adds around its panes), the smaller of width and height deciding; never

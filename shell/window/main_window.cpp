@@ -2,17 +2,17 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/globals/globals.h"
 #include "face/calc_container.h"
 #include "face/scale.h"
 #include "shell/window/client_area.h"
 #include "shell/window/key_field.h"
+#include "shell/window/screen_area.h"
 #include "shell/window/window_layout.h"
 #include "views/memory/memory_container.h"
 
@@ -71,8 +71,8 @@ void MainWindow::Event_Open() {
     if (opened_) return;
     opened_ = true;
 
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const QRect available = screens.isEmpty() ? QRect() : screens.front()->availableGeometry();
+    const std::optional<QRect> area = AvailableArea()();
+    const QRect available = area.value_or(QRect());
 
     Global_Variables::scrScale = ClampScale(Global_Variables::scrScale);
     const int width = PixelValue(kDesignWidth, Global_Variables::scrScale);
@@ -95,6 +95,13 @@ void MainWindow::Event_Open() {
     if (auto* view = qobject_cast<MemoryContainer*>(memory_)) view->Event_Open();
 
     UpdateLayout();
+    // The panes shown make the window larger than the face it was centred for.
+    KeepOnArea();
+}
+
+void MainWindow::KeepOnArea() {
+    if (const std::optional<QRect> area = AvailableArea()())
+        move(KeptOnArea(*area, frameGeometry()));
 }
 
 void MainWindow::UpdateLayout() {
@@ -144,8 +151,18 @@ void MainWindow::ClientResized(QSize size) {
 void MainWindow::Event_Resizing(QSize size) {
     const int faceWidth = size.width() - (Global_Variables::bWinTape ? kTapeWidth : 0);
     const int faceHeight = size.height() - (Global_Variables::bWinMem ? kMemoryHeight : 0);
-    Global_Variables::scrScale = ScaleForFaceArea(faceWidth, faceHeight);
+    double scale = ScaleForFaceArea(faceWidth, faceHeight);
+    // A size the window manager set (a maximize) may leave no room for the frame, the menu
+    // bar and the face's shape: the face grows no further than the area holds it whole.
+    if (const std::optional<QRect> area = AvailableArea()()) {
+        const QSize surround = frameGeometry().size() - client_->size();
+        const bool tape = Global_Variables::bWinTape, mem = Global_Variables::bWinMem;
+        scale = std::max(kMinScale,
+                         std::min(scale, LargestScale(area->size() - surround, tape, mem)));
+    }
+    Global_Variables::scrScale = scale;
     UpdateLayout();
+    KeepOnArea();
 }
 
 void MainWindow::Event_Resized() { UpdateLayout(); }

@@ -51,6 +51,8 @@ protected:
 
 private:
     void ClientResized(QSize size);
+    // Moves the window onto the available area as far as it has left it.
+    void KeepOnArea();
     int ChromeHeight() const;
 
     // What a key press did, so that its release finishes the same calculator key.

@@ -44,3 +44,10 @@ double ScaleForFaceArea(int width, int height) {
     const double scale = w / h < 12.0 / 7.0 ? w / kDesignWidth : h / kDesignHeight;
     return ClampScale(scale);
 }
+
+QPoint KeptOnArea(const QRect& area, const QRect& frame) {
+    const int x = std::max(area.x(), std::min(frame.x(), area.x() + area.width() - frame.width()));
+    const int y =
+        std::max(area.y(), std::min(frame.y(), area.y() + area.height() - frame.height()));
+    return QPoint(x, y);
+}

@@ -2,6 +2,7 @@
 // Where the main window puts its three panes for a scale and the two pane flags, and the
 // scale that a size dragged by the user gives. Sizes are the window's client area.
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -29,3 +30,8 @@ double LargestScale(QSize room, bool tapeShown, bool memoryShown);
 // The 12:7 rule on the face's own area (the client area without the shown panes): the
 // narrower side sets the scale, clamped to kMinScale..kMaxScale.
 double ScaleForFaceArea(int width, int height);
+
+// Where a window with that frame stands once moved onto the available area: moved as
+// little as it takes to hold it whole, and with its left and top on the area where it is
+// too large for it.
+QPoint KeptOnArea(const QRect& area, const QRect& frame);

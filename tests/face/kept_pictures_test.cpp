@@ -8,6 +8,7 @@
 #include "face/pictures/pictures.h"
 #include "face/pictures/scaled_picture.h"
 #include "tests/face/face_fixture.h"
+#include "tests/support/qt_settle.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ protected:
         pane.UpdateLayout();
         Grab(&pane);
     }
-    static void EndOfDrawing() { QCoreApplication::processEvents(); }
+    // The full pictures are released once the drawing has rested.
+    static void EndOfDrawing() {
+        EXPECT_TRUE(SettleUntil([] { return Pictures::LentBytes() == 0; }));
+    }
     // The panel and every key at their pixel size, `pictures` times over.
     std::size_t KeyboardBytes(int pictures, bool withPanel = true) const {
         std::size_t bytes = 0;
@@ -44,8 +48,9 @@ TEST_F(KeptPicturesTest, OnlyTheKeyboardAtItsDrawnSizeIsKept) {
         Pictures::SetFolder(ZUB_BUILD_DIR);
         DrawAt(scale);
         EXPECT_GT(Pictures::LentBytes(), 0u) << "the full pictures serve the whole drawing";
+        QCoreApplication::processEvents();
+        EXPECT_GT(Pictures::LentBytes(), 0u) << "and the next turns of the event loop";
         EndOfDrawing();
-        EXPECT_EQ(Pictures::LentBytes(), 0u) << "and are released after it";
         EXPECT_EQ(ScaledPictureBytes(), KeyboardBytes(1));
     }
 }
@@ -58,6 +63,18 @@ TEST_F(KeptPicturesTest, AScaleChangeDropsWhatWasKeptForTheOldSize) {
     EndOfDrawing();
     EXPECT_EQ(ScaledPictureBytes(), fresh);
     EXPECT_EQ(Pictures::LentBytes(), 0u);
+}
+
+// Increase Size pressed again and again: each size is drawn in a turn of its own.
+TEST_F(KeptPicturesTest, ABurstOfSizesReadsTheKeyboardOnce) {
+    DrawAt(0.3);
+    const qint64 read = Pictures::Borrow("KxNxN").cacheKey();
+    for (const double scale : {0.35, 0.4, 0.45}) {
+        QCoreApplication::processEvents();
+        DrawAt(scale);
+    }
+    EXPECT_EQ(Pictures::Borrow("KxNxN").cacheKey(), read);
+    EndOfDrawing();
 }
 
 TEST_F(KeptPicturesTest, AShiftsPictureIsReadWhenTheShiftFirstNeedsIt) {

@@ -11,6 +11,7 @@
 
 #include "face/pictures/picture_files.h"
 #include "face/pictures/pictures.h"
+#include "tests/support/qt_settle.h"
 
 namespace {
 
@@ -81,9 +82,9 @@ TEST_F(PicturesTest, AFileThatIsNoPictureGivesNone) {
     EXPECT_TRUE(Pictures::cE().isNull());
 }
 
-// A borrowed picture is the file's picture, lent for one round of drawing and not kept in
-// any form: it is read again when it is needed again.
-TEST_F(PicturesTest, ABorrowedPictureIsLentUntilTheEventLoopTurns) {
+// A borrowed picture is the file's picture, lent while drawing goes on (a burst of sizes
+// decodes it once) and then not kept in any form: it is read again when it is needed again.
+TEST_F(PicturesTest, ABorrowedPictureIsLentWhileDrawingGoesOnAndThenReleased) {
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(FileOf("KxNxF"), dir.filePath("KxNxF.png")));
     Pictures::SetFolder(dir.path());
@@ -93,7 +94,8 @@ TEST_F(PicturesTest, ABorrowedPictureIsLentUntilTheEventLoopTurns) {
     EXPECT_EQ(Pictures::LentBytes(), static_cast<std::size_t>(lent.sizeInBytes()));
     EXPECT_EQ(Pictures::Borrow("KxNxF").cacheKey(), lent.cacheKey()) << "one read per round";
     QCoreApplication::processEvents();
-    EXPECT_EQ(Pictures::LentBytes(), 0u);
+    EXPECT_EQ(Pictures::Borrow("KxNxF").cacheKey(), lent.cacheKey()) << "nor one per turn";
+    EXPECT_TRUE(SettleUntil([] { return Pictures::LentBytes() == 0; }));
     ASSERT_TRUE(QFile::remove(dir.filePath("KxNxF.png")));
     EXPECT_TRUE(Pictures::Borrow("KxNxF").isNull());
     ASSERT_TRUE(QFile::copy(FileOf("KxNxF"), dir.filePath("KxNxF.png")));

@@ -93,6 +93,21 @@ TEST_F(RepaintTest, APrefixKeyRepaintsEveryKeyOnceAndThenRests) {
     EXPECT_EQ(paints.total(), 0);
 }
 
+// A new size paints the face once, after the layout: painting its parts one by one inside
+// it fills the large areas several times over.
+TEST_F(RepaintTest, ALayoutLeavesThePaintingToTheEventLoop) {
+    ProcessEventsFor(100);
+    PaintCounter paints(&window);
+    Global_Variables::scrScale = 0.35;
+    window.resize(840, 490);
+    pane.resize(840, 490);
+    pane.UpdateLayout();
+    EXPECT_EQ(paints.total(), 0) << "nothing painted inside the layout";
+    ProcessEventsFor(150);
+    const QWidget* parts[] = {pane.backFrame(), pane.Display(), pane.kbdNormal()};
+    for (const QWidget* part : parts) EXPECT_EQ(paints.of(part), 1);
+}
+
 // A list menu or the display's menu ends the prefix through the engine; the refresh that
 // follows takes the f picture off the keyboard.
 TEST_F(RepaintTest, APrefixEndedOutsideTheKeysRepaintsTheKeyboard) {

@@ -2,10 +2,13 @@
 
 #include "face/calc_container.h"
 #include "face/panes.h"
+#include "shell/window/screen_area.h"
 
 void WindowTest::SetUp() {
     EngineTest::SetUp();
     Global_Variables::scrScale = 0.3;
+    savedArea_ = AvailableArea();
+    UseArea(QRect(0, 0, 3840, 2160));  // room for the largest face and its panes
     NewWindow();
 }
 
@@ -20,6 +23,7 @@ void WindowTest::NewWindow() {
 
 void WindowTest::TearDown() {
     window.reset();  // takes the panes with it
+    AvailableArea() = savedArea_;
     Global_Variables::objCalc = nullptr;
     Global_Variables::scrScale = 0.3;
     EngineTest::TearDown();
@@ -34,6 +38,10 @@ void WindowTest::Drag(QSize size) {
     // The user drags the whole window; the menu bar, when there is one, stays on top.
     window->resize(size.width(), size.height() + window->height() - ClientSize().height());
     Settle();
+}
+
+void WindowTest::UseArea(const QRect& area) {
+    AvailableArea() = [area] { return std::optional<QRect>(area); };
 }
 
 QSize WindowTest::ClientSize() const { return window->clientArea()->size(); }

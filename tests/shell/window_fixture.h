@@ -4,7 +4,9 @@
 
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "shell/window/main_window.h"
@@ -25,6 +27,9 @@ protected:
     // What the user's drag does: the window's client area becomes size.
     void Drag(QSize size);
 
+    // The first screen's available area, as the window sees it, until the test ends.
+    void UseArea(const QRect& area);
+
     QSize ClientSize() const;
     bool TapeShown() const { return tape->isVisible(); }
     bool MemoryShown() const { return memory->isVisible(); }
@@ -33,6 +38,9 @@ protected:
     CalcContainer* face = nullptr;
     QWidget* tape = nullptr;
     QWidget* memory = nullptr;
+
+private:
+    std::function<std::optional<QRect>()> savedArea_;
 };
 
 // Readable rectangles and sizes in test failures.

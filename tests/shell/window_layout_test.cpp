@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QResizeEvent>
-#include <QScreen>
 
 #include "engine/globals/globals.h"
 #include "face/calc_container.h"
 #include "face/key_table.h"
 #include "face/scale.h"
+#include "shell/window/screen_area.h"
 #include "tests/shell/window_fixture.h"
 
 namespace {
@@ -125,7 +124,7 @@ TEST_F(WindowTest, OpeningClampsTheScaleAndCentresTheFaceOnTheFirstScreen) {
         Open();
         EXPECT_EQ(Global_Variables::scrScale, c.scale);
         EXPECT_EQ(ClientSize(), c.window);
-        const QRect available = QGuiApplication::screens().front()->availableGeometry();
+        const QRect available = *AvailableArea()();
         // A window taller than the screen keeps its top on it.
         if (c.window.height() > available.height()) {
             EXPECT_EQ(window->pos().y(), available.y());
@@ -137,6 +136,79 @@ TEST_F(WindowTest, OpeningClampsTheScaleAndCentresTheFaceOnTheFirstScreen) {
         const int top = static_cast<int>(
             available.y() + (available.height() - available.y() - c.window.height()) / 2.0);
         EXPECT_EQ(window->pos(), QPoint(left, top));
+    }
+}
+
+struct PlaceCase {
+    const char* name;
+    QRect area;
+    double scale;
+    bool tapeShown, memoryShown;
+    QPoint position;         // of the frame, on the axes not pushed back
+    bool byRight, byBottom;  // pushed back until the frame's right or bottom edge is the area's
+};
+
+TEST_F(WindowTest, OpeningKeepsTheWholeWindowWithItsPanesOnTheAvailableArea) {
+    const PlaceCase cases[] = {
+        {"the face alone stays centred",
+         {0, 0, 1920, 1080}, 0.3, false, false, {600, 330}, false, false},
+        {"the memory view would pass the bottom",
+         {0, 0, 1920, 1080}, 0.4, true, true, {480, 0}, false, true},
+        {"the tape would pass the right edge",
+         {0, 0, 1280, 800}, 0.4, true, false, {0, 120}, true, false},
+        {"an area that starts below and beside a panel",
+         {100, 40, 1820, 1040}, 0.4, false, true, {480, 0}, false, true},
+        {"too large for the area: its left and top on it",
+         {100, 40, 1820, 1040}, 1.0, true, true, {100, 40}, false, false},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewWindow();
+        UseArea(c.area);
+        Global_Variables::scrScale = c.scale;
+        Global_Variables::bWinTape = c.tapeShown;
+        Global_Variables::bWinMem = c.memoryShown;
+        Open();
+        const QRect frame = window->frameGeometry();
+        EXPECT_EQ(c.byRight ? frame.right() : frame.left(),
+                  c.byRight ? c.area.right() : c.position.x());
+        EXPECT_EQ(c.byBottom ? frame.bottom() : frame.top(),
+                  c.byBottom ? c.area.bottom() : c.position.y());
+    }
+}
+
+struct ManagerResizeCase {
+    const char* name;
+    bool tapeShown, memoryShown;
+    QPoint from;
+    QSize client;  // what the window manager gives the client area
+};
+
+// A maximize, or a size the window manager picks, that the face's shape and the panes
+// would turn into a window larger than the screen.
+TEST_F(WindowTest, AfterAWindowManagersResizeTheWholeWindowStaysOnTheArea) {
+    const QRect area(0, 0, 1920, 1080);
+    const ManagerResizeCase cases[] = {
+        {"maximized, the face alone", false, false, {0, 0}, {1920, 1080}},
+        {"maximized with both panes", true, true, {0, 0}, {1920, 1080}},
+        {"maximized with the memory view", false, true, {0, 0}, {1920, 1080}},
+        {"grown past the bottom right corner", false, false, {1000, 600}, {1200, 700}},
+        {"taller than the screen", true, false, {10, 10}, {1400, 2000}},
+    };
+    UseArea(area);
+    Open();
+    for (const ManagerResizeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Global_Variables::scrScale = 0.3;
+        Global_Variables::bWinTape = c.tapeShown;
+        Global_Variables::bWinMem = c.memoryShown;
+        window->UpdateLayout();
+        window->move(c.from);
+        Settle();
+        Drag(c.client);
+        Settle(400);  // the end of the resize lays the window out once more
+        EXPECT_TRUE(area.contains(window->frameGeometry()));
+        EXPECT_GE(Global_Variables::scrScale, 0.3) << "the face still grew";
     }
 }
 
