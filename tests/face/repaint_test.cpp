@@ -9,7 +9,9 @@
 #include <map>
 
 #include "face/key_table.h"
+#include "face/pictures/picture_jobs.h"
 #include "tests/face/face_fixture.h"
+#include "tests/support/qt_settle.h"
 
 namespace {
 
@@ -47,6 +49,12 @@ void ProcessEventsFor(int ms) {
     while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Lets the pictures asked for be made, and the paints they request run.
+void SettlePictures() {
+    EXPECT_TRUE(SettleUntil([] { return PictureJobsPending() == 0; }));
+    ProcessEventsFor(50);
+}
+
 class RepaintTest : public FaceTest {
 protected:
     void SetUp() override {
@@ -67,8 +75,10 @@ protected:
 TEST_F(RepaintTest, AFaceAtRestStopsPainting) {
     PaintCounter paints(&window);
     ProcessEventsFor(150);
+    SettlePictures();
     const int widgets = static_cast<int>(window.findChildren<QWidget*>().size()) + 1;
-    EXPECT_LE(paints.total(), 2 * widgets) << "the first show paints each control once or twice";
+    EXPECT_LE(paints.total(), 3 * widgets)
+        << "the first show paints each control once or twice, and once when its picture is made";
     paints.reset();
     ProcessEventsFor(300);
     EXPECT_EQ(paints.total(), 0) << "nothing happens, nothing is painted";
@@ -76,11 +86,13 @@ TEST_F(RepaintTest, AFaceAtRestStopsPainting) {
 
 TEST_F(RepaintTest, APrefixKeyRepaintsEveryKeyOnceAndThenRests) {
     ProcessEventsFor(100);
+    SettlePictures();
     PaintCounter paints(&window);
     const int f = KeyIndexOfCode(42);
     pane.kbdDown(f);
     pane.kbdUp(f);
     ProcessEventsFor(150);
+    SettlePictures();
     ASSERT_EQ(Calculator::LastFn, "42");
     for (int i = 0; i < kKeyCount; ++i) {
         SCOPED_TRACE(i);
@@ -94,9 +106,11 @@ TEST_F(RepaintTest, APrefixKeyRepaintsEveryKeyOnceAndThenRests) {
 }
 
 // A new size paints the face once, after the layout: painting its parts one by one inside
-// it fills the large areas several times over.
+// it fills the large areas several times over. A part whose picture for the new size is
+// made meanwhile is painted once more when it is ready, with what lies over it.
 TEST_F(RepaintTest, ALayoutLeavesThePaintingToTheEventLoop) {
     ProcessEventsFor(100);
+    SettlePictures();
     PaintCounter paints(&window);
     Global_Variables::scrScale = 0.35;
     window.resize(840, 490);
@@ -104,8 +118,12 @@ TEST_F(RepaintTest, ALayoutLeavesThePaintingToTheEventLoop) {
     pane.UpdateLayout();
     EXPECT_EQ(paints.total(), 0) << "nothing painted inside the layout";
     ProcessEventsFor(150);
+    SettlePictures();
     const QWidget* parts[] = {pane.backFrame(), pane.Display(), pane.kbdNormal()};
-    for (const QWidget* part : parts) EXPECT_EQ(paints.of(part), 1);
+    for (const QWidget* part : parts) {
+        EXPECT_GE(paints.of(part), 1);
+        EXPECT_LE(paints.of(part), 2);
+    }
 }
 
 // A list menu or the display's menu ends the prefix through the engine; the refresh that
@@ -115,6 +133,7 @@ TEST_F(RepaintTest, APrefixEndedOutsideTheKeysRepaintsTheKeyboard) {
     pane.kbdDown(f);
     pane.kbdUp(f);
     ProcessEventsFor(100);
+    SettlePictures();
     PaintCounter paints(&window);
     Calculator::EndOfEditing();
     pane.UpdateDisplay();
