@@ -19,15 +19,18 @@ void KbdKeyMaster::Event_Paint(QPainter& g) {
     const KeyboardPicture picture =
         KeyPictureFor(Calculator::LastFn, Calculator::bUser, Settings_Vars::bHilight);
     const QRect all(0, 0, width(), height());
-    // A key shows the keyboard picture resampled for the panel, cut where the key lies on
-    // it: one resampling per picture and size, and no seam between key and panel.
-    const double scale = Global_Variables::scrScale;
-    const QSize size = KeyboardSizeAt(scale);
-    const QRect cut(PixelValue(oX, scale) - PixelValue(kKeyboardArea.left, scale),
-                    PixelValue(oY, scale) - PixelValue(kKeyboardArea.top, scale),
-                    PixelValue(oW, scale), PixelValue(oH, scale));
-    const QImage keyboard = KeyboardAt(picture, size, this);
-    if (!keyboard.isNull()) DrawCut(g, all, keyboard, size, cut);
+    // The panel beneath shows the key's part of its picture: a key draws its own only while
+    // it differs from the panel's (g pending), cut from that picture resampled at the
+    // panel's size, so that one resampling serves every key and no seam shows.
+    if (picture != PanelPictureFor(Calculator::LastFn, Calculator::bUser, Settings_Vars::bHilight)) {
+        const double scale = Global_Variables::scrScale;
+        const QSize size = KeyboardSizeAt(scale);
+        const QRect cut(PixelValue(oX, scale) - PixelValue(kKeyboardArea.left, scale),
+                        PixelValue(oY, scale) - PixelValue(kKeyboardArea.top, scale),
+                        PixelValue(oW, scale), PixelValue(oH, scale));
+        const QImage keyboard = KeyboardAt(picture, size, this);
+        if (!keyboard.isNull()) DrawCut(g, all, keyboard, size, cut);
+    }
     if (down) {
         g.setRenderHint(QPainter::Antialiasing);
         g.setPen(Qt::NoPen);

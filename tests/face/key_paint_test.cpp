@@ -37,7 +37,11 @@ TEST(KeyPicture, FollowsUserModeAndAPendingFOrG) {
     }
 }
 
-using KeyPaintTest = FaceTest;
+class KeyPaintTest : public FaceTest {
+protected:
+    // What shows where the key lies: its own drawing over the panel's.
+    QImage Shown(const KbdKeyMaster& key) { return Grab(&pane).copy(key.geometry()); }
+};
 
 QImage Slice(KeyboardPicture picture, const KbdKeyMaster& key) {
     return PictureOf(picture)
@@ -52,11 +56,11 @@ TEST_F(KeyPaintTest, AKeyShowsItsOwnSliceOfThePicture) {
     for (const int index : {0, 11, 30, 38}) {
         SCOPED_TRACE(index);
         const KbdKeyMaster& key = *pane.Key(index);
-        EXPECT_EQ(Grab(pane.Key(index)), Slice(P::KxNxN, key));
+        EXPECT_EQ(Shown(key), Slice(P::KxNxN, key));
     }
     // While g is pending the keys switch picture, the panel beneath them does not.
     Calculator::LastFn = "43";
-    EXPECT_EQ(Grab(pane.Key(30)), Slice(P::KxNxG, *pane.Key(30)));
+    EXPECT_EQ(Shown(*pane.Key(30)), Slice(P::KxNxG, *pane.Key(30)));
     EXPECT_EQ(Grab(pane.kbdNormal()), PictureOf(P::KxNxN).toImage().convertToFormat(
                                           QImage::Format_ARGB32_Premultiplied));
 }
@@ -81,7 +85,7 @@ TEST_F(KeyPaintTest, ScaledDownThePanelAndTheKeysShowThePictureResampled) {
             for (const int index : {0, 11, 30, 38}) {
                 SCOPED_TRACE(index);
                 const KbdKeyMaster& key = *pane.Key(index);
-                EXPECT_EQ(Grab(pane.Key(index)),
+                EXPECT_EQ(Shown(key),
                           keyboard.copy(key.geometry().translated(-panel.pos())));
             }
         }
@@ -150,9 +154,9 @@ TEST_F(HeldPicturesTest, TheFirstFAtASizeShowsThePlainKeyboardUntilItsPictureIsM
 
 TEST_F(KeyPaintTest, APressedKeyIsShadedInsideItsRoundedCorners) {
     KbdKeyMaster& key = *pane.Key(11);
-    const QImage up = Grab(&key);
+    const QImage up = Shown(key);
     key.down = true;
-    const QImage pressed = Grab(&key);
+    const QImage pressed = Shown(key);
     key.down = false;
 
     const QPoint centre(key.width() / 2, key.height() / 2);
