@@ -4,6 +4,7 @@
 
 #include <QEnterEvent>
 #include <QGuiApplication>
+#include <QPainter>
 
 #include "face/keyboard/keyboard_picture.h"
 #include "face/pictures/picture_jobs.h"
@@ -40,7 +41,13 @@ TEST(KeyPicture, FollowsUserModeAndAPendingFOrG) {
 class KeyPaintTest : public FaceTest {
 protected:
     // What shows where the key lies: its own drawing over the panel's.
-    QImage Shown(const KbdKeyMaster& key) { return Grab(&pane).copy(key.geometry()); }
+    QImage Shown(KbdKeyMaster& key) {
+        const QImage own = Grab(&key);
+        const QWidget& panel = *pane.kbdNormal();
+        QImage shown = Grab(pane.kbdNormal()).copy(key.geometry().translated(-panel.pos()));
+        QPainter(&shown).drawImage(0, 0, own);
+        return shown;
+    }
 };
 
 QImage Slice(KeyboardPicture picture, const KbdKeyMaster& key) {
@@ -55,7 +62,7 @@ TEST_F(KeyPaintTest, AKeyShowsItsOwnSliceOfThePicture) {
     pane.UpdateLayout();
     for (const int index : {0, 11, 30, 38}) {
         SCOPED_TRACE(index);
-        const KbdKeyMaster& key = *pane.Key(index);
+        KbdKeyMaster& key = *pane.Key(index);
         EXPECT_EQ(Shown(key), Slice(P::KxNxN, key));
     }
     // While g is pending the keys switch picture, the panel beneath them does not.
@@ -84,7 +91,7 @@ TEST_F(KeyPaintTest, ScaledDownThePanelAndTheKeysShowThePictureResampled) {
             const QImage keyboard = resampled(picture, panel.size());
             for (const int index : {0, 11, 30, 38}) {
                 SCOPED_TRACE(index);
-                const KbdKeyMaster& key = *pane.Key(index);
+                KbdKeyMaster& key = *pane.Key(index);
                 EXPECT_EQ(Shown(key),
                           keyboard.copy(key.geometry().translated(-panel.pos())));
             }
