@@ -1,7 +1,9 @@
 #include "shell/files/settings_file.h"
 
-#include <QStringList>
+#include <QStringView>
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -148,22 +150,42 @@ void AddDisplaySettings(OrderedJsonObject& object) {
 }
 
 QString ShortcutTableText(const ShortcutTable& table) {
-    QStringList pieces;
-    pieces.reserve(static_cast<qsizetype>(table.Count()));
-    for (const auto& [code, index] : table.Pairs())
-        pieces << QStringLiteral("%1=%2").arg(code).arg(index);
-    return pieces.join(QStringLiteral("//"));
+    // Built as Latin-1 bytes: a QString formatted per pair made the quit slow for a
+    // large table.
+    QByteArray text;
+    text.reserve(static_cast<qsizetype>(table.Count()) * 10);
+    const auto append = [&text](std::int64_t value) {
+        char digits[24];
+        const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        text.append(digits, end - digits);
+    };
+    for (const auto& [code, index] : table.Pairs()) {
+        if (!text.isEmpty()) text.append("//");
+        append(code);
+        text.append('=');
+        append(index);
+    }
+    return QString::fromLatin1(text);
 }
 
 std::optional<ShortcutTable> ShortcutTableFromText(const QString& text) {
     ShortcutTable table;
     if (text.isEmpty()) return table;
-    for (const QString& piece : text.split(QStringLiteral("//"))) {
-        const QStringList fields = piece.split(u'=');
-        const auto code = WholeInRange(LeadingNumber(fields[0]), 1, kLastCode);
-        const auto index =
-            WholeInRange(LeadingNumber(fields.size() > 1 ? QStringView(fields[1]) : QStringView()),
-                         0, kLastKeyIndex);
+    // Views into the text instead of split lists: a large table is read at start-up.
+    const QStringView separator = u"//";
+    QStringView rest(text);
+    for (bool last = false; !last;) {
+        const qsizetype pieceEnd = rest.indexOf(separator);
+        last = pieceEnd < 0;
+        const QStringView piece = last ? rest : rest.first(pieceEnd);
+        if (!last) rest = rest.sliced(pieceEnd + separator.size());
+        // The index is the number after the first "="; the number stops at any second.
+        const qsizetype equals = piece.indexOf(u'=');
+        const auto code =
+            WholeInRange(LeadingNumber(equals < 0 ? piece : piece.first(equals)), 1, kLastCode);
+        const auto index = WholeInRange(
+            LeadingNumber(equals < 0 ? QStringView() : piece.sliced(equals + 1)), 0,
+            kLastKeyIndex);
         if (!code || !index || *code == kSpace) continue;
         table.Set(*code, *index);
     }
