@@ -83,6 +83,16 @@ void CheckFormat() {
     if (fixMode != "ALL" && fixMode != "SCI" && fixMode != "ENG") fixMode = "FIX";
 }
 
+constexpr QLatin1String kSeparator("//");  // between two pairs
+
+// Where the first separator in text begins, or -1. Found by its first slash, which costs
+// far less than a search for the pair.
+qsizetype SeparatorAt(QStringView text) {
+    for (qsizetype at = text.indexOf(u'/'); at >= 0; at = text.indexOf(u'/', at + 1))
+        if (text.sliced(at).startsWith(kSeparator)) return at;
+    return -1;
+}
+
 void RunChecks() {
     using namespace Settings_Vars;
     if (decSep != "." && decSep != ",") decSep = ".";
@@ -152,33 +162,31 @@ void AddDisplaySettings(OrderedJsonObject& object) {
 QString ShortcutTableText(const ShortcutTable& table) {
     // Built as Latin-1 bytes: a QString formatted per pair made the quit slow for a
     // large table.
-    QByteArray text;
-    text.reserve(static_cast<qsizetype>(table.Count()) * 10);
+    std::string text;
+    text.reserve(table.Count() * 10);
     const auto append = [&text](std::int64_t value) {
         char digits[24];
-        const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-        text.append(digits, end - digits);
+        text.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
     };
     for (const auto& [code, index] : table.Pairs()) {
-        if (!text.isEmpty()) text.append("//");
+        if (!text.empty()) text.append(kSeparator.data(), kSeparator.size());
         append(code);
-        text.append('=');
+        text += '=';
         append(index);
     }
-    return QString::fromLatin1(text);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::optional<ShortcutTable> ShortcutTableFromText(const QString& text) {
     ShortcutTable table;
     if (text.isEmpty()) return table;
     // Views into the text instead of split lists: a large table is read at start-up.
-    const QStringView separator = u"//";
     QStringView rest(text);
     for (bool last = false; !last;) {
-        const qsizetype pieceEnd = rest.indexOf(separator);
+        const qsizetype pieceEnd = SeparatorAt(rest);
         last = pieceEnd < 0;
         const QStringView piece = last ? rest : rest.first(pieceEnd);
-        if (!last) rest = rest.sliced(pieceEnd + separator.size());
+        if (!last) rest = rest.sliced(pieceEnd + kSeparator.size());
         // The index is the number after the first "="; the number stops at any second.
         const qsizetype equals = piece.indexOf(u'=');
         const auto code =
