@@ -23,6 +23,12 @@ std::optional<double> NumberFromJson(const QJsonValue& value) {
     return std::nullopt;
 }
 
+namespace {
+// 10^15 is below 2^53: every whole number of up to 15 digits, and each step of summing
+// it, is exact in a double.
+constexpr qsizetype kExactDigits = 15;
+}  // namespace
+
 double LeadingNumber(QStringView text) {
     const auto isDigit = [&](qsizetype i) {
         return i < text.size() && text[i] >= u'0' && text[i] <= u'9';
@@ -44,6 +50,14 @@ double LeadingNumber(QStringView text) {
             while (isDigit(exp)) ++exp;
             end = exp;
         }
+    }
+    // Whole numbers, all this program writes, are summed here: the locale's reader cost
+    // more than the rest of reading a large shortcut table. "-0" stays -0, as there.
+    const qsizetype first = text[0] == u'+' || text[0] == u'-' ? 1 : 0;
+    if (digits <= kExactDigits && end == first + digits) {
+        double whole = 0;
+        for (qsizetype i = first; i < end; ++i) whole = whole * 10 + (text[i].unicode() - u'0');
+        return text[0] == u'-' ? -whole : whole;
     }
     // The prefix is well formed, so the only failure left is the range: the C locale
     // then gives an infinity or zero, which is what the text means.
