@@ -79,7 +79,11 @@ bool App::Start() {
     }
     if (!window_ || !window_->isVisible()) return false;
     // From now on a signal quits the way closing the window does.
-    quitSignals_ = std::make_unique<QuitSignals>([this] { window_->close(); });
+    quitSignals_ = std::make_unique<QuitSignals>([this] {
+        // A second start asking now must not be told that this copy raised its window.
+        server_.reset();
+        window_->close();
+    });
     // Not on the way to the window's first showing.
     if (lock_.Held()) QTimer::singleShot(0, this, [this] { ListenForSecondCopies(); });
     return true;

@@ -332,6 +332,21 @@ TEST_F(SecondStartTest, AStartWhileTheRunningCopyQuitsStartsOnceTheCopyHasGone) 
     EXPECT_EQ(Settings_Vars::nDecs, 6);
 }
 
+TEST_F(SecondStartTest, ACopyThatIsAskedToQuitNoLongerAnswers) {
+    Start();
+    std::raise(SIGTERM);
+    QElapsedTimer clock;
+    clock.start();
+    while (Window().isVisible() && clock.elapsed() < 5000) Settle(5);
+    ASSERT_FALSE(Window().isVisible());
+    std::atomic<int> answered{-1};
+    std::thread second([&] { answered = AskRunningCopyToRaise(ServerName(), 300) ? 1 : 0; });
+    while (answered < 0 && clock.elapsed() < 10000) Settle(5);
+    second.join();
+    EXPECT_EQ(answered, 0) << "it would hand over to a copy that is going";
+    Quit();
+}
+
 struct AtTheName {
     const char* name;
     std::function<std::unique_ptr<OtherProgram>(const QString&)> put;
