@@ -133,8 +133,11 @@ void App::Event_Open() {
     QStringList problems;
     if (lock.outcome == InstanceLock::Result::Outcome::Unmade) {
         keepSession_ = false;
-        qWarning().noquote() << lock.message;
-        problems << lock.message;
+        // Without a data folder that folder's message says it all.
+        if (folder.Made()) {
+            problems << lock.message;
+            ConsoleLine(lock.message);
+        }
     } else {
         Files::RemoveWriteLeftovers(
             QString::fromStdString(Global_Variables::AppFolder),
@@ -220,7 +223,7 @@ void App::ListenForSecondCopies() {
     if (server_ || !lock_.Held()) return;
     server_ = std::make_unique<InstanceServer>(InstanceServerName(), [this] { BringWindowToFront(); });
     if (!server_->Listen()) {
-        qWarning().noquote() << server_->Problem();
+        ConsoleLine(server_->Problem());
         server_.reset();
     }
 }

@@ -1,6 +1,6 @@
 // A second start on the data folder brings the running program's window to the front and
-// ends with no window of its own; only when nothing answers within a second does it say
-// that the calculator already runs.
+// ends with no window of its own; only when nothing answers within two seconds and the
+// lock is still held does it say that the calculator already runs.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -400,7 +400,7 @@ TEST_F(SecondStartTest, ASecondStartEndsWithoutAWindowAndTouchesNoFile) {
                 EXPECT_EQ(program->Heard(), kRequest);
             }
             if (c.waits) {
-                EXPECT_GE(took, 1000) << "the running program had a second to answer";
+                EXPECT_GE(took, 2000) << "the running program had two seconds to answer";
             }
             EXPECT_LT(took, c.waits ? 3000 : 1000);
         }

@@ -21,6 +21,7 @@
 #include "shell/window/main_window.h"
 #include "tests/shell/app_fixture.h"
 #include "tests/shell/hostile_entries.h"
+#include "tests/support/qt_console_lines.h"
 
 namespace {
 
@@ -227,12 +228,6 @@ TEST_F(InstanceLockTest, ALockHeldOnAnotherComputerIsNamedWithHowToStartAnyway) 
     }
 }
 
-QStringList* warnings = nullptr;
-
-void RecordWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtWarningMsg && warnings) *warnings << text;
-}
-
 struct Unmade {
     const char* name;
     bool fullDisk;  // else a folder stands in the lock's place
@@ -254,15 +249,13 @@ TEST_F(InstanceLockTest, WithoutALockFileTheProgramRunsButKeepsNothingOfTheSessi
             ASSERT_TRUE(QDir().mkpath(LockPath() + "/inside"));
         }
         QStringList said;
-        warnings = &said;
-        const QtMessageHandler previous = qInstallMessageHandler(RecordWarning);
         {
+            const ConsoleLines console;
             std::optional<FileSizeLimit> full;
             if (c.fullDisk) full.emplace();
             Start();
+            said = console.Lines();
         }
-        qInstallMessageHandler(previous);
-        warnings = nullptr;
         EXPECT_TRUE(Window().isVisible());
         EXPECT_EQ(Settings_Vars::nDecs, 6) << "the last session is read";
         ASSERT_EQ(messages.size(), 1) << messages.join("|").toStdString();
@@ -271,7 +264,7 @@ TEST_F(InstanceLockTest, WithoutALockFileTheProgramRunsButKeepsNothingOfTheSessi
               QDir::toNativeSeparators(QString::fromStdString(Global_Variables::AppFolder)),
               QStringLiteral("Nothing of this session will be kept")})
             EXPECT_TRUE(messages[0].contains(part)) << messages[0].toStdString();
-        EXPECT_TRUE(said.contains(messages[0])) << "the same line on standard error";
+        EXPECT_TRUE(said.contains("zub-q7k: " + messages[0])) << said.join("|").toStdString();
 
         Settings_Vars::nDecs = 3;
         const auto before = Folder();
