@@ -4,6 +4,6 @@
 #include <QString>
 
 // Asks the program that serves this name to bring its window to the front. Returns
-// whether it answered within the time; it may still be starting, so a refused
-// connection is tried again until then.
-bool AskRunningCopyToRaise(const QString& serverName, int waitMs = 1000);
+// whether it answered within the time; it may still be starting or busy with others, so
+// a refused or broken-off connection is tried again until then.
+bool AskRunningCopyToRaise(const QString& serverName, int waitMs = 2000);

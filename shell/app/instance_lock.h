@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <memory>
-#include <optional>
 
 class QLockFile;
 
@@ -15,11 +14,23 @@ public:
     InstanceLock();
     ~InstanceLock();
 
-    // Takes the lock in the data folder. Returns the message to show when another
-    // running program holds it; nullopt when the lock is taken, and also when the folder
-    // admits no lock file (a read-only folder cannot be written by the other either, and
-    // something that is no file in the lock's place is no running program's lock).
-    std::optional<QString> Take();
+    struct Result {
+        enum class Outcome {
+            Taken,
+            // Held by a program on this or another computer, or by something in its place
+            // that this program did not leave: message says which and how to start anyway.
+            Held,
+            // The lock file cannot be made (a read-only or full disk, a folder in its
+            // place): nothing may be written at quit, since a second copy would not be
+            // kept out. message names the file and the system's reason.
+            Unmade,
+        };
+        Outcome outcome = Outcome::Taken;
+        QString message;
+    };
+
+    // Takes the lock in the data folder.
+    Result Take();
     bool Held() const;
 
 private:

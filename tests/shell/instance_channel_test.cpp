@@ -1,6 +1,6 @@
 // A second start on the data folder brings the running program's window to the front and
-// ends with no window of its own; only when nothing answers within a second does it say
-// that the calculator already runs.
+// ends with no window of its own; only when nothing answers within two seconds and the
+// lock is still held does it say that the calculator already runs.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -20,6 +20,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -210,6 +211,75 @@ TEST_F(InstanceServerTest, TheCallerGetsItsAnswerFromAnotherThread) {
     EXPECT_EQ(raised, 1);
 }
 
+int ConnectTo(const QString& name) {
+    const auto address = InstanceChannel::AddressOf(name);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address);
+    return fd;
+}
+
+TEST_F(InstanceServerTest, PeersThatSayNothingDoNotKeepASecondStartOut) {
+    ASSERT_TRUE(server->Listen());
+    std::vector<int> idle;
+    for (int n = 0; n < 8; ++n) idle.push_back(ConnectTo(name));
+    Settle(20);
+    // And more that come back as soon as they are gone.
+    std::atomic<bool> stop{false};
+    std::thread reconnecting([&] {
+        int fds[6] = {-1, -1, -1, -1, -1, -1};
+        while (!stop) {
+            for (int& fd : fds) {
+                if (fd >= 0) ::close(fd);
+                fd = ConnectTo(name);
+            }
+            ::usleep(1000);
+        }
+        for (const int fd : fds) ::close(fd);
+    });
+    std::atomic<int> answered{-1};
+    std::thread caller([&] { answered = AskRunningCopyToRaise(name) ? 1 : 0; });
+    QElapsedTimer clock;
+    clock.start();
+    while (answered < 0 && clock.elapsed() < 10000) Settle(5);
+    const qint64 took = clock.elapsed();
+    stop = true;
+    caller.join();
+    reconnecting.join();
+    for (const int fd : idle) ::close(fd);
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_LT(took, 1500) << "not only once the silent ones were dropped";
+}
+
+TEST_F(InstanceServerTest, OnlyASocketIsReplacedAtTheName) {
+    const QTemporaryDir elsewhere;
+    for (const Hostile kind : {Hostile::Fifo, Hostile::LinkToFifo, Hostile::Folder}) {
+        SCOPED_TRACE(HostileName(kind));
+        PutHostile(kind, name, elsewhere.path());
+        server = std::make_unique<InstanceServer>(name, [this] { ++raised; });
+        EXPECT_FALSE(server->Listen());
+        EXPECT_TRUE(server->Problem().contains(name)) << server->Problem().toStdString();
+        EXPECT_TRUE(IsHostile(kind, name, elsewhere.path())) << "left as it was";
+        server.reset();
+        EXPECT_TRUE(IsHostile(kind, name, elsewhere.path()));
+        QDir(name).removeRecursively();
+        QFile::remove(name);
+    }
+    SCOPED_TRACE("a plain file");
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    server = std::make_unique<InstanceServer>(name, [this] { ++raised; });
+    EXPECT_FALSE(server->Listen());
+    server.reset();
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "kept");
+    file.remove();
+}
+
 class SecondStartTest : public AppTest {
 protected:
     QString ServerName() const { return App::InstanceServerName(); }
@@ -237,6 +307,44 @@ TEST_F(SecondStartTest, TheRunningProgramComesToTheFront) {
 
     Quit();
     EXPECT_FALSE(QFileInfo::exists(stale)) << "the socket goes with the program";
+}
+
+TEST_F(SecondStartTest, AStartWhileTheRunningCopyQuitsStartsOnceTheCopyHasGone) {
+    Put(Files::kSettingsFileName, R"({"DECS":6})");
+    QLockFile other(Path(kInstanceLockName));
+    ASSERT_TRUE(other.tryLock(0));
+    const int listening = BoundSocket(ServerName());
+    ASSERT_EQ(::listen(listening, 8), 0);
+    // The running copy takes the call and quits instead of answering.
+    std::thread quitting([&] {
+        pollfd wait{listening, POLLIN, 0};
+        if (::poll(&wait, 1, 10000) == 1) ::close(::accept(listening, nullptr, nullptr));
+        ::close(listening);
+        QFile::remove(ServerName());
+        other.unlock();
+    });
+    app = std::make_unique<App>([this](const QString& text) { messages << text; });
+    const bool started = app->Start();
+    quitting.join();
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(Settings_Vars::nDecs, 6);
+}
+
+TEST_F(SecondStartTest, ACopyThatIsAskedToQuitNoLongerAnswers) {
+    Start();
+    std::raise(SIGTERM);
+    QElapsedTimer clock;
+    clock.start();
+    while (Window().isVisible() && clock.elapsed() < 5000) Settle(5);
+    ASSERT_FALSE(Window().isVisible());
+    std::atomic<int> answered{-1};
+    std::thread second([&] { answered = AskRunningCopyToRaise(ServerName(), 300) ? 1 : 0; });
+    while (answered < 0 && clock.elapsed() < 10000) Settle(5);
+    second.join();
+    EXPECT_EQ(answered, 0) << "it would hand over to a copy that is going";
+    Quit();
 }
 
 struct AtTheName {
@@ -292,7 +400,7 @@ TEST_F(SecondStartTest, ASecondStartEndsWithoutAWindowAndTouchesNoFile) {
                 EXPECT_EQ(program->Heard(), kRequest);
             }
             if (c.waits) {
-                EXPECT_GE(took, 1000) << "the running program had a second to answer";
+                EXPECT_GE(took, 2000) << "the running program had two seconds to answer";
             }
             EXPECT_LT(took, c.waits ? 3000 : 1000);
         }
