@@ -14,9 +14,15 @@ Settings, memory and the tape are kept between runs, and memory can be
 saved to files and loaded again.]=])
 set(ZUB_HOMEPAGE "https://zubsoftware.example/zub-q7k/")
 set(ZUB_MAINTAINER "ZubSoftware <packages@zubsoftware.example>")
-set(ZUB_RELEASE_DATE 2026-12-26)
-# The same day as Debian's changelog writes it.
-set(ZUB_RELEASE_STAMP "Sat, 26 Dec 2026 12:00:00 +0000")
+# The release day as Debian's changelog writes it.
+execute_process(COMMAND date -u -R -d "${ZUB_RELEASE_DATE} 12:00"
+  OUTPUT_VARIABLE ZUB_RELEASE_STAMP OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+
+# Compressed when configured, not built, so that installing and packaging find them after a
+# build of the program alone.
+function(zub_gzip file)
+  execute_process(COMMAND gzip -9 -n -c ${file} OUTPUT_FILE ${file}.gz COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
 
 set(ZUB_DATA_DIR ${CMAKE_INSTALL_DATADIR}/zub-q7k)
 set(ZUB_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/zub-q7k)
@@ -44,11 +50,7 @@ set(DATA_OUT ${CMAKE_BINARY_DIR}/data)
 configure_file(data/zub-q7k.desktop.in ${DATA_OUT}/${ZUB_APP_ID}.desktop @ONLY)
 configure_file(data/zub-q7k.metainfo.xml.in ${DATA_OUT}/${ZUB_APP_ID}.metainfo.xml @ONLY)
 configure_file(data/zub-q7k.1.in ${DATA_OUT}/zub-q7k.1 @ONLY)
-add_custom_command(OUTPUT ${DATA_OUT}/zub-q7k.1.gz
-  COMMAND gzip -9 -n -k -f zub-q7k.1
-  WORKING_DIRECTORY ${DATA_OUT}
-  DEPENDS ${DATA_OUT}/zub-q7k.1)
-add_custom_target(manual ALL DEPENDS ${DATA_OUT}/zub-q7k.1.gz)
+zub_gzip(${DATA_OUT}/zub-q7k.1)
 install(FILES ${DATA_OUT}/${ZUB_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${DATA_OUT}/${ZUB_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${DATA_OUT}/zub-q7k.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -57,11 +59,7 @@ install(FILES ${DATA_OUT}/zub-q7k.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # install has no use for them. The package's version is the program's, without a Debian
 # revision, so the changelog is a native package's changelog.gz.
 configure_file(data/debian/changelog.in ${DATA_OUT}/debian/changelog @ONLY)
-add_custom_command(OUTPUT ${DATA_OUT}/debian/changelog.gz
-  COMMAND gzip -9 -n -k -f changelog
-  WORKING_DIRECTORY ${DATA_OUT}/debian
-  DEPENDS ${DATA_OUT}/debian/changelog)
-add_custom_target(debian_changelog ALL DEPENDS ${DATA_OUT}/debian/changelog.gz)
+zub_gzip(${DATA_OUT}/debian/changelog)
 configure_file(cmake/package_docs.cmake.in ${DATA_OUT}/debian/package_docs.cmake @ONLY)
 
 set(CPACK_GENERATOR DEB)
