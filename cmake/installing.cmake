@@ -39,6 +39,14 @@ configure_file(platform/files/install_layout.h.in generated/platform/files/insta
 
 install(TARGETS zub-q7k RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS feedback LIBRARY DESTINATION ${ZUB_MODULE_DIR})
+# A stripped install (the package's) drops the compiler's notes too, as Debian strips.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zub-q7k\"
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZUB_MODULE_DIR}/$<TARGET_FILE_NAME:feedback>\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(FILES ${ZUB_DATA_FILES} DESTINATION ${ZUB_DATA_DIR})
 foreach(size ${ZUB_ICON_SIZES})
   install(FILES ${ZUB_ICON_THEME}/${size}x${size}/apps/${ZUB_APP_ID}.png

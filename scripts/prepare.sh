@@ -6,6 +6,8 @@
 # CMAKE_ARGS       options for the first configuration of the build folder
 # EXTRA_PACKAGES   more Debian packages to install (CI: the checkers the tests use)
 # JOBS             parallel build jobs (one per core)
+# PACKAGE_BUILD    when set, a new build folder is configured as Debian builds packages:
+#                  the prefix /usr and the hardening flags of dpkg-buildflags
 # TEST_LOCALE      a locale the tests switch to (test.sh), generated when missing
 
 PACKAGES=(
@@ -44,7 +46,16 @@ fi
 
 BUILD_DIR=${BUILD_DIR:-build}
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-  cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-}
+  if [ -n "${PACKAGE_BUILD:-}" ]; then
+    # All of Debian's hardening, with bindnow; CMake takes no CPPFLAGS, so the
+    # preprocessor's flags go with the compiler's.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+      LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+      cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr ${CMAKE_ARGS:-}
+  else
+    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-}
+  fi
 fi
 JOBS=${JOBS:-$(nproc)}
 build_args=(--build "$BUILD_DIR" -j"$JOBS")
