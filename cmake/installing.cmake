@@ -86,8 +86,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZUB_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What no library names: the fonts of the face's labels, the speech engine, and the
-# GStreamer plugins of Qt's multimedia.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-symbola, qt6-speech-flite-plugin, \
-gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+# What no library names: the fonts of the face's labels and the speech engine. The sounds
+# play through Qt's own audio output, without GStreamer's plugins.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-symbola, qt6-speech-flite-plugin")
 include(CPack)

@@ -13,7 +13,7 @@
 PACKAGES=(
   build-essential cmake libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
-  qt6-speech-flite-plugin gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  qt6-speech-flite-plugin
   fonts-dejavu-core fonts-symbola
 )
 read -r -a extra <<<"${EXTRA_PACKAGES:-}"
