@@ -46,16 +46,15 @@ fi
 
 BUILD_DIR=${BUILD_DIR:-build}
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+  configure=(cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo)
   if [ -n "${PACKAGE_BUILD:-}" ]; then
-    # All of Debian's hardening, with bindnow; CMake takes no CPPFLAGS, so the
+    # All of Debian's hardening, bindnow too. CMake takes no CPPFLAGS, so the
     # preprocessor's flags go with the compiler's.
-    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-    CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-      LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-      cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr ${CMAKE_ARGS:-}
-  else
-    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-}
+    hardening() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+    configure=(env "CXXFLAGS=$(hardening CPPFLAGS) $(hardening CXXFLAGS)" "LDFLAGS=$(hardening LDFLAGS)"
+      "${configure[@]}" -DCMAKE_INSTALL_PREFIX=/usr)
   fi
+  "${configure[@]}" ${CMAKE_ARGS:-}
 fi
 JOBS=${JOBS:-$(nproc)}
 build_args=(--build "$BUILD_DIR" -j"$JOBS")
