@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 namespace {
 
 constexpr int kRate = 44100;
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTwoPi = 2 * std::numbers::pi;
+// Swift's sine window; with the exact pi one of its samples would move by one step.
+constexpr double kSwiftWindow = 3.14159265;
 
 using Samples = std::vector<double>;
 
@@ -132,7 +135,7 @@ Samples Swift() {
         low += k * band;
         const double high = input - low - 0.5 * band;
         band += k * high;
-        out[i] = band * std::sin(3.14159265 * t / length);
+        out[i] = band * std::sin(kSwiftWindow * t / length);
     }
     Fade(out, 0.003, 0.02);
     return out;
