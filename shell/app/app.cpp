@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -171,11 +172,7 @@ bool App::Event_UnhandledException(const QString& reason, const QString& message
         qCritical().noquote() << text;
         return true;
     }
-    reporting_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{reporting_};
+    const QScopedValueRollback<bool> done(reporting_, true);
     ShowMessage(text);
     return true;
 }
