@@ -3,9 +3,9 @@
 #include <QImage>
 
 #include <algorithm>
+#include <compare>
 #include <map>
 #include <string>
-#include <tuple>
 
 #include "face/pictures/one_thread.h"
 #include "face/pictures/pictures.h"
@@ -14,9 +14,7 @@ namespace {
 
 struct RegionKey {
     int x, y, width, height;
-    bool operator<(const RegionKey& o) const {
-        return std::tie(x, y, width, height) < std::tie(o.x, o.y, o.width, o.height);
-    }
+    auto operator<=>(const RegionKey&) const = default;
 };
 
 // One drawer's region: the size it is drawn at and what each picture gives there.

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,6 +17,7 @@
 #include "face/display/display_colour.h"
 #include "face/keys/face_hooks.h"
 #include "face/panes.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/files/stored_bytes.h"
 #include "settings/dialog/settings_window.h"
 #include "shell/app/exception_guard.h"
@@ -23,7 +25,6 @@
 #include "shell/app/instance_call.h"
 #include "shell/app/instance_channel.h"
 #include "shell/app/instance_server.h"
-#include "shell/app/message_box.h"
 #include "shell/app/quit_signals.h"
 #include "shell/files/data_folder.h"
 #include "shell/files/file_types.h"
@@ -171,11 +172,7 @@ bool App::Event_UnhandledException(const QString& reason, const QString& message
         qCritical().noquote() << text;
         return true;
     }
-    reporting_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{reporting_};
+    const QScopedValueRollback<bool> done(reporting_, true);
     ShowMessage(text);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -68,7 +69,7 @@ double LeadingNumber(QStringView text) {
 std::int64_t ClampTrunc(double value, std::int64_t low, std::int64_t high) {
     if (std::isnan(value)) return low;
     const double lo = static_cast<double>(low), hi = static_cast<double>(high);
-    return static_cast<std::int64_t>(std::trunc(value < lo ? lo : value > hi ? hi : value));
+    return static_cast<std::int64_t>(std::trunc(std::clamp(value, lo, hi)));
 }
 
 std::optional<std::int64_t> WholeInRange(double value, std::int64_t low, std::int64_t high) {
