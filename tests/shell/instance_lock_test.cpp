@@ -1,6 +1,6 @@
 // One program at a time on a data folder: a second one says so and touches no file; a
 // lock that no running program holds any more is taken over.
-#include "shell/app/instance_lock.h"
+#include "shell/instance/instance_lock.h"
 
 #include <gtest/gtest.h>
 
