@@ -37,7 +37,7 @@
 #include "shell/instance/instance_server.h"
 #include "shell/window/main_window.h"
 #include "tests/shell/app_fixture.h"
-#include "tests/shell/hostile_entries.h"
+#include "tests/support/hostile_entries.h"
 #include "tests/support/qt_settle.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "shell/files/settings_file.h"
 #include "shell/window/main_window.h"
 #include "tests/shell/app_fixture.h"
-#include "tests/shell/hostile_entries.h"
+#include "tests/support/hostile_entries.h"
 #include "tests/support/qt_console_lines.h"
 
 namespace {
