@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "platform/files/install_paths.h"
-#include "shell/app/instance_lock.h"
 #include "shell/files/session_files.h"
+#include "shell/instance/instance_lock.h"
 
 class InstanceServer;
 class MainWindow;

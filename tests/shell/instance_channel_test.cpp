@@ -29,15 +29,15 @@
 #include <unistd.h>
 
 #include "engine/engine.h"
-#include "shell/app/instance_call.h"
-#include "shell/app/instance_channel.h"
-#include "shell/app/instance_lock.h"
-#include "shell/app/instance_server.h"
 #include "shell/files/memory_file.h"
 #include "shell/files/settings_file.h"
+#include "shell/instance/instance_call.h"
+#include "shell/instance/instance_channel.h"
+#include "shell/instance/instance_lock.h"
+#include "shell/instance/instance_server.h"
 #include "shell/window/main_window.h"
 #include "tests/shell/app_fixture.h"
-#include "tests/shell/hostile_entries.h"
+#include "tests/support/hostile_entries.h"
 #include "tests/support/qt_settle.h"
 
 namespace {

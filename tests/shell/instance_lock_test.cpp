@@ -1,6 +1,6 @@
 // One program at a time on a data folder: a second one says so and touches no file; a
 // lock that no running program holds any more is taken over.
-#include "shell/app/instance_lock.h"
+#include "shell/instance/instance_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include "shell/files/settings_file.h"
 #include "shell/window/main_window.h"
 #include "tests/shell/app_fixture.h"
-#include "tests/shell/hostile_entries.h"
+#include "tests/support/hostile_entries.h"
 #include "tests/support/qt_console_lines.h"
 
 namespace {

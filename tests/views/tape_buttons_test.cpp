@@ -201,7 +201,7 @@ TEST_F(TapeButtonTest, ClearEmptiesTheTapeAndLeavesTracingAlone) {
 }
 
 // The process's resident memory in KiB, or -1 where the system does not tell.
-long ResidentKiB() {
+[[maybe_unused]] long ResidentKiB() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);

@@ -1,4 +1,4 @@
-#include "shell/app/instance_server.h"
+#include "shell/instance/instance_server.h"
 
 #include <QFile>
 #include <QSocketNotifier>
@@ -13,7 +13,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "shell/app/instance_channel.h"
+#include "shell/instance/instance_channel.h"
 
 namespace {
 // A peer that has not sent the request by then is dropped, and only a few at a time wait

@@ -1,4 +1,4 @@
-#include "shell/app/instance_call.h"
+#include "shell/instance/instance_call.h"
 
 #include <QDeadlineTimer>
 
@@ -10,7 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "shell/app/instance_channel.h"
+#include "shell/instance/instance_channel.h"
 
 namespace {
 

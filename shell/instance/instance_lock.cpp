@@ -1,4 +1,4 @@
-#include "shell/app/instance_lock.h"
+#include "shell/instance/instance_lock.h"
 
 #include <QDateTime>
 #include <QDir>
