@@ -12,7 +12,7 @@ face:engine platform face
 views:engine platform face views
 settings:engine platform face settings
 shell:engine platform face views settings shell
-resources:face resources"
+resources:engine face resources"
 layers=$(cut -d: -f1 <<<"$rules")
 top_folders="$layers bench tests"
 sources() { find "$@" -type f \( -name '*.cpp' -o -name '*.h' \); }
