@@ -120,6 +120,8 @@ void App::Event_Open() {
     Settings_Vars::InitSettings();
     Calculator::InitMemory();
     InstanceLock::Result lock = locking.get();
+    if (lock.outcome == InstanceLock::Result::Outcome::Held && lock.heldElsewhere)
+        return ShowMessage(lock.message);
     if (lock.outcome == InstanceLock::Result::Outcome::Held) {
         // The running program brings its window to the front; the reason is shown only
         // when it does not answer (a hung program, a lock that something else holds).

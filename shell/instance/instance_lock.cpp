@@ -79,7 +79,8 @@ Result HeldBy(const QString& path) {
             QStringLiteral("The file \"%1\" in the data folder\n%2\n%3.\n\n"
                            "This copy quits and leaves every file as it is. Once the calculator "
                            "no longer runs there, delete \"%1\" and start it again.")
-                .arg(kInstanceLockName, Folder(), holder)};
+                .arg(kInstanceLockName, Folder(), holder),
+            true};
 }
 
 Result Unmade(const QString& reason) {

@@ -27,6 +27,9 @@ public:
         };
         Outcome outcome = Outcome::Taken;
         QString message;
+        // Held, but by no program of this computer (another computer's, or a dangling
+        // link): no copy here can answer a hand-over.
+        bool heldElsewhere = false;
     };
 
     // Takes the lock in the data folder.

@@ -15,15 +15,53 @@
 #include <map>
 #include <optional>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include "engine/engine.h"
 #include "shell/files/memory_file.h"
 #include "shell/files/settings_file.h"
+#include "shell/instance/instance_channel.h"
 #include "shell/window/main_window.h"
 #include "tests/shell/app_fixture.h"
 #include "tests/support/hostile_entries.h"
 #include "tests/support/qt_console_lines.h"
 
 namespace {
+
+// A socket at the running copy's name that never answers: shows whether a start knocked.
+class SilentListener {
+public:
+    explicit SilentListener(const QString& name) {
+        const auto address = InstanceChannel::AddressOf(name);
+        if (!address) return;
+        ::unlink(address->sun_path);
+        socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (::bind(socket_, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0 ||
+            ::listen(socket_, 8) != 0) {
+            ::close(socket_);
+            socket_ = -1;
+        }
+        path_ = address->sun_path;
+    }
+    ~SilentListener() {
+        if (socket_ >= 0) ::close(socket_);
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    bool Listening() const { return socket_ >= 0; }
+    // Whether anybody connected since it was made.
+    bool Knocked() const {
+        const int peer = ::accept(socket_, nullptr, nullptr);
+        if (peer < 0) return false;
+        ::close(peer);
+        return true;
+    }
+
+private:
+    int socket_ = -1;
+    std::string path_;
+};
 
 using Files::kMemoryFileName;
 using Files::kSettingsFileName;
@@ -212,10 +250,14 @@ TEST_F(InstanceLockTest, ALockHeldOnAnotherComputerIsNamedWithHowToStartAnyway) 
         Put(kSettingsFileName, R"({"DECS":6})");
         c.leave();
         const auto before = Folder();
+        // No copy of this computer holds the lock, so none is asked to hand over.
+        const SilentListener door(App::InstanceServerName());
+        ASSERT_TRUE(door.Listening());
 
         app = std::make_unique<App>([this](const QString& text) { messages << text; });
         EXPECT_FALSE(app->Start());
         Quit();
+        EXPECT_FALSE(door.Knocked());
         ASSERT_EQ(messages.size(), 1);
         const QString& text = messages[0];
         for (const QString& part :
