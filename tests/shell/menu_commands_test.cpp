@@ -168,7 +168,7 @@ TEST_F(MenuCommandTest, AScreenBeyondTheWindowsLargestSizeGivesTheLargestScale) 
     // A layout after the largest one is exact too.
     Choose("mViewSmall");
     EXPECT_EQ(Client(), QSize(600, 350));
-    SettlePast(50);
+    SettlePast(50);  // a size the platform gives back late would be taken for a drag by then
     EXPECT_EQ(Client(), QSize(600, 350));
     EXPECT_EQ(Global_Variables::scrScale, 0.25);
 }
