@@ -388,13 +388,15 @@ TEST(FeedbackModuleDeathTest, AMissingAudioDeviceIsToldInOneLineOnce) {
         {
             feedback::Backend* module = LoadFeedbackModule(FeedbackModuleFile());
             if (!module) std::exit(1);
-            WatchedModule watched(*module);
-            QtHost host(QStringLiteral(ZUB_BUILD_DIR), [&watched] { return &watched; });
-            for (int round = 0; round < 3; ++round)
-                for (int s = 0; s < 8; ++s) host.PlaySound(static_cast<Sound>(s), 100);
-            host.Speak("one");
-            // Read sounds start playing and the text is over: all they had to say is said.
-            SettleUntil([&watched] { return watched.AllRead() && watched.finished > 0; });
+            {
+                WatchedModule watched(*module);
+                QtHost host(QStringLiteral(ZUB_BUILD_DIR), [&watched] { return &watched; });
+                for (int round = 0; round < 3; ++round)
+                    for (int s = 0; s < 8; ++s) host.PlaySound(static_cast<Sound>(s), 100);
+                host.Speak("one");
+                // Read sounds start playing and the text is over: all they had to say is said.
+                SettleUntil([&watched] { return watched.AllRead() && watched.finished > 0; });
+            }  // the speech engine's thread ends with the host, not inside the exit
             qWarning("a real problem");
             std::exit(0);
         },
