@@ -48,8 +48,8 @@ private:
     int passes_ = 0;
 };
 
-// A pass paints whatever was asked for until it began, within one event: once one has run
-// the paints asked for are done.
+// The window paints all that was asked of it in one pass, within one event: once a pass
+// has run, the paints asked for before it are done.
 bool SettlesPainted(const PaintCounter& paints) {
     return SettleUntil([&paints] { return paints.passes() > 0; });
 }
