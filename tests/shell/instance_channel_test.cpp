@@ -10,7 +10,6 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <atomic>
 #include <cerrno>
@@ -23,7 +22,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -57,6 +58,23 @@ int BoundSocket(const QString& name) {
 
 // The socket file a crashed program leaves: nothing listens there any more.
 void LeaveStaleSocket(const QString& name) { ::close(BoundSocket(name)); }
+
+bool Writable(int fd) {
+    pollfd wait{fd, POLLOUT, 0};
+    return ::poll(&wait, 1, 0) == 1;
+}
+
+// The bytes sent that the other end has not read yet; 0 also once it has closed.
+int Unread(int fd) {
+    int bytes = 0;
+    return ::ioctl(fd, SIOCOUTQ, &bytes) == 0 ? bytes : 0;
+}
+
+// The other end has closed on it.
+bool HungUp(int fd) {
+    char byte;
+    return ::recv(fd, &byte, 1, MSG_PEEK) == 0;
+}
 
 // Another program at the name, on a thread of its own, so that a caller on the UI thread
 // may block on it. Without an answer it takes connections and never reads them.
@@ -130,20 +148,20 @@ protected:
                                       static_cast<std::size_t>(piece.size() - sent), MSG_NOSIGNAL);
                 if (n < 0 && errno != EAGAIN) break;  // the server closed on it
                 if (n > 0) sent += n;
-                Settle(1);
+                else SettleUntil([peer] { return Writable(peer); });
             }
-            Settle(20);
+            // Each piece reaches the server on its own.
+            SettleUntil([peer] { return Unread(peer) == 0; });
         }
         QByteArray heard;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < waitMs) {
-            Settle(5);
-            char buffer[256];
-            const auto n = ::recv(peer, buffer, sizeof buffer, 0);
-            if (n > 0) heard.append(buffer, static_cast<qsizetype>(n));
-            if (n == 0 || (n < 0 && errno != EAGAIN)) break;
-        }
+        SettleUntil(
+            [&] {
+                char buffer[256];
+                const auto n = ::recv(peer, buffer, sizeof buffer, 0);
+                if (n > 0) heard.append(buffer, static_cast<qsizetype>(n));
+                return n == 0 || (n < 0 && errno != EAGAIN);
+            },
+            waitMs);
         ::close(peer);
         return heard;
     }
@@ -203,9 +221,7 @@ TEST_F(InstanceServerTest, TheCallerGetsItsAnswerFromAnotherThread) {
     ASSERT_TRUE(server->Listen());
     std::atomic<int> answered{-1};
     std::thread caller([&] { answered = AskRunningCopyToRaise(name) ? 1 : 0; });
-    QElapsedTimer clock;
-    clock.start();
-    while (answered < 0 && clock.elapsed() < 5000) Settle(5);
+    SettleUntil([&answered] { return answered >= 0; });
     caller.join();
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(raised, 1);
@@ -222,7 +238,8 @@ TEST_F(InstanceServerTest, PeersThatSayNothingDoNotKeepASecondStartOut) {
     ASSERT_TRUE(server->Listen());
     std::vector<int> idle;
     for (int n = 0; n < 8; ++n) idle.push_back(ConnectTo(name));
-    Settle(20);
+    // They fill the server's room: it drops the longest waiting.
+    EXPECT_TRUE(SettleUntil([&] { return HungUp(idle.front()); }));
     // And more that come back as soon as they are gone.
     std::atomic<bool> stop{false};
     std::thread reconnecting([&] {
@@ -240,7 +257,7 @@ TEST_F(InstanceServerTest, PeersThatSayNothingDoNotKeepASecondStartOut) {
     std::thread caller([&] { answered = AskRunningCopyToRaise(name) ? 1 : 0; });
     QElapsedTimer clock;
     clock.start();
-    while (answered < 0 && clock.elapsed() < 10000) Settle(5);
+    SettleUntil([&answered] { return answered >= 0; }, 10000);
     const qint64 took = clock.elapsed();
     stop = true;
     caller.join();
@@ -290,16 +307,15 @@ TEST_F(SecondStartTest, TheRunningProgramComesToTheFront) {
     LeaveStaleSocket(stale);  // left by a program that crashed before this one
     Start();
     Window().showMinimized();
-    Settle(50);
-    ASSERT_TRUE(Window().isMinimized());
+    ASSERT_TRUE(SettleUntil([this] { return Window().isMinimized(); }));
 
     std::atomic<int> answered{-1};
     std::thread second([&] { answered = AskRunningCopyToRaise(ServerName()) ? 1 : 0; });
-    QElapsedTimer clock;
-    clock.start();
-    while (answered < 0 && clock.elapsed() < 5000) Settle(5);
+    SettleUntil([&answered] { return answered >= 0; });
     second.join();
-    Settle(50);
+    SettleUntil([this] {
+        return !Window().isMinimized() && Window().isVisible() && Window().isActiveWindow();
+    });
     EXPECT_EQ(answered, 1);
     EXPECT_FALSE(Window().isMinimized());
     EXPECT_TRUE(Window().isVisible());
@@ -335,13 +351,10 @@ TEST_F(SecondStartTest, AStartWhileTheRunningCopyQuitsStartsOnceTheCopyHasGone) 
 TEST_F(SecondStartTest, ACopyThatIsAskedToQuitNoLongerAnswers) {
     Start();
     std::raise(SIGTERM);
-    QElapsedTimer clock;
-    clock.start();
-    while (Window().isVisible() && clock.elapsed() < 5000) Settle(5);
-    ASSERT_FALSE(Window().isVisible());
+    ASSERT_TRUE(SettleUntil([this] { return !Window().isVisible(); }));
     std::atomic<int> answered{-1};
     std::thread second([&] { answered = AskRunningCopyToRaise(ServerName(), 300) ? 1 : 0; });
-    while (answered < 0 && clock.elapsed() < 10000) Settle(5);
+    SettleUntil([&answered] { return answered >= 0; });
     second.join();
     EXPECT_EQ(answered, 0) << "it would hand over to a copy that is going";
     Quit();
@@ -428,16 +441,14 @@ TEST(SecondProgramTest, HandsOverToTheFirstAndExitsWithZero) {
     ASSERT_TRUE(first.waitForStarted());
 
     const QString folder = home.filePath("data/ZubSoftware/Zub-Q7K");
-    QElapsedTimer clock;
-    clock.start();
-    while (!QFileInfo::exists(InstanceChannel::ServerName(folder)) && clock.elapsed() < 20000)
-        QThread::msleep(20);
-    ASSERT_TRUE(QFileInfo::exists(InstanceChannel::ServerName(folder))) << "the first one listens";
+    ASSERT_TRUE(SettleUntil([&folder] { return QFileInfo::exists(InstanceChannel::ServerName(folder)); }, 20000))
+        << "the first one listens";
     const QStringList before = QDir(folder).entryList(QDir::Files);
 
     QProcess second;
     second.setProcessEnvironment(env);
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     second.start(program, {});
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
