@@ -43,7 +43,8 @@ void DecodeKeyboardPicture(benchmark::State& state) {
 
 void ResamplePanel(benchmark::State& state) {
     const double scale = static_cast<double>(state.range(0)) / 100;
-    const QSize size(static_cast<int>(2400 * scale), static_cast<int>(960 * scale));
+    const QSize size(static_cast<int>(kKeyboardArea.width * scale),
+                     static_cast<int>(kKeyboardArea.height * scale));
     Forget();
     Pictures::Borrow("KxNxN");  // decoded once, outside the timing
     int n = 0;

@@ -1,10 +1,14 @@
 // Cost of the shortcut table that start-up builds from the settings file's "KEQU" text,
-// by the number of pairs: the window shows only after it, so it must grow linearly.
+// by the number of pairs: the window shows only after it, so it must grow linearly. The
+// quit writes it back; both ends are also timed through the whole settings file.
 #include <benchmark/benchmark.h>
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include "engine/globals/globals.h"
+#include "engine/globals/settings.h"
 #include "engine/globals/shortcut_table.h"
 #include "shell/files/settings_file.h"
 
@@ -41,10 +45,65 @@ BENCHMARK_CAPTURE(BM_TableFromText, each_code_twice, true)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
+ShortcutTable TableOf(std::int64_t pairs) {
+    ShortcutTable table;
+    for (std::int64_t n = 0; n < pairs; ++n) table.Set(kFirstCode + n, n % kKeys);
+    return table;
+}
+
+void BM_TableToText(benchmark::State& state) {
+    const ShortcutTable table = TableOf(state.range(0));
+    for (auto _ : state) {
+        QString text = Files::ShortcutTableText(table);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TableToText)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 18)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// Start-up's read and the quit's write of a settings file holding that many pairs.
+class SettingsFileOf {
+public:
+    explicit SettingsFileOf(std::int64_t pairs) {
+        Global_Variables::AppFolder = folder_.path().toStdString();
+        Settings_Vars::InitSettings();
+        Settings_Vars::keyAsciiEquiv = TableOf(pairs);
+    }
+    ~SettingsFileOf() {
+        Global_Variables::AppFolder.clear();
+        Settings_Vars::InitSettings();
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+void BM_LoadSettingsFile(benchmark::State& state) {
+    const SettingsFileOf file(state.range(0));
+    if (Files::SaveSettingsFile()) state.SkipWithError("cannot write the file");
+    for (auto _ : state) {
+        Settings_Vars::keyAsciiEquiv.Clear();
+        if (!Files::LoadSettingsFile().problem.isEmpty()) state.SkipWithError("not read");
+    }
+    if (Settings_Vars::keyAsciiEquiv.Count() != static_cast<std::size_t>(state.range(0)))
+        state.SkipWithError("pairs missing");
+}
+BENCHMARK(BM_LoadSettingsFile)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveSettingsFile(benchmark::State& state) {
+    const SettingsFileOf file(state.range(0));
+    for (auto _ : state)
+        if (Files::SaveSettingsFile()) state.SkipWithError("cannot write the file");
+}
+BENCHMARK(BM_SaveSettingsFile)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // Looking up a typed key in a large table, as every key press does.
 void BM_Find(benchmark::State& state) {
-    ShortcutTable table;
-    for (std::int64_t n = 0; n < state.range(0); ++n) table.Set(kFirstCode + n, n % kKeys);
+    const ShortcutTable table = TableOf(state.range(0));
     std::int64_t n = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(table.Find(kFirstCode + n));

@@ -1,7 +1,8 @@
 // The paper tape's cost per row: appending through PrintKey to a shown tape as a traced
 // fast run does (events handed over every 10 ms, so the list repaints as it would on
 // screen), appending once the tape holds its 250 000 rows, reading and writing a tape
-// file of 250 000 rows, and painting and loading a row of 50 million characters.
+// file of 250 000 rows, painting and loading a row of 50 million characters, and what a
+// Clear of a full tape gives back to the system.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "engine/engine.h"
 #include "shell/host/qt_host.h"
@@ -134,8 +137,50 @@ void LoadAndPaintRowOf(benchmark::State& state) {
     tape.ClearRows();
 }
 
+double ResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return -1;
+}
+
+// The tape filled as a traced run fills it, then cleared: the time is the Clear's, the
+// counters the process's resident memory before the first fill, after it and after the
+// last Clear (a heap that keeps what a Clear freed shows no change on a second fill).
+void ClearFullTape(benchmark::State& state) {
+    TapeContainer& tape = ShownTape();
+    tape.ClearRows();
+    QApplication::processEvents();
+    double before = -1, full = -1, cleared = -1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (before < 0) before = ResidentMiB();
+        QElapsedTimer slice;
+        slice.start();
+        for (std::size_t n = 0; n < TapeModel::kMaxRows; ++n) {
+            tape.PrintKey(n % 2 ? "[ + ] =" : "003-40", n % 2 ? "+4.50" : "");
+            if (slice.elapsed() >= kEventSliceMs) {
+                QApplication::processEvents();
+                slice.restart();
+            }
+        }
+        QApplication::processEvents();
+        if (full < 0) full = ResidentMiB();
+        state.ResumeTiming();
+        tape.ClearRows();
+        QApplication::processEvents();
+        state.PauseTiming();
+        cleared = ResidentMiB();
+        state.ResumeTiming();
+    }
+    state.counters["MiB before"] = before;
+    state.counters["MiB full"] = full;
+    state.counters["MiB cleared"] = cleared;
+}
+
 }  // namespace
 
+BENCHMARK(ClearFullTape)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PaintRowOf)->Arg(10)->Arg(kHugeRowChars)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadAndPaintRowOf)->Arg(10)->Arg(kHugeRowChars)->Unit(benchmark::kMillisecond);
 BENCHMARK(AppendToShownTape)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 #pragma once
 // The calculator face: the display area (frame, seven-segment display, annunciators) over
 // the keyboard (panel and 39 key controls), and the two timers that drive program runs.
-// One pane per run, laid out in design units (2400 x 1400) and shown at scrScale.
+// One pane per run, laid out in design units (kFaceRect) and shown at scrScale.
 
 #include <QImage>
 #include <QWidget>
@@ -29,8 +29,8 @@ public:
 
     ~CalcContainer() override;
 
-    std::int64_t oW = 2400;
-    std::int64_t oH = 1400;
+    std::int64_t oW = kFaceRect.width;
+    std::int64_t oH = kFaceRect.height;
 
     // Controls, created once and never replaced.
     Canvas* backFrame() const { return backFrame_; }

@@ -1,13 +1,13 @@
 #pragma once
-// Where the 39 calculator keys sit on the face, in design units (the face is 2400 x 1400).
+// Where the 39 calculator keys sit on the face, in design units.
 // Plain C++: the picture generator draws the keyboard from the same table.
 
 #include <array>
 
 struct DesignRect {
     int left = 0, top = 0, width = 0, height = 0;
-    int right() const { return left + width; }
-    int bottom() const { return top + height; }
+    constexpr int right() const { return left + width; }
+    constexpr int bottom() const { return top + height; }
     bool operator==(const DesignRect&) const = default;
 };
 
@@ -19,9 +19,11 @@ struct KeyPlace {
 };
 
 inline constexpr int kKeyCount = 39;
+// The face's design size; every pane, window and picture size follows from these.
 inline constexpr DesignRect kFaceRect{0, 0, 2400, 1400};
-inline constexpr DesignRect kDisplayArea{0, 0, 2400, 440};
-inline constexpr DesignRect kKeyboardArea{0, 440, 2400, 960};
+inline constexpr DesignRect kDisplayArea{0, 0, kFaceRect.width, 440};
+inline constexpr DesignRect kKeyboardArea{0, kDisplayArea.bottom(), kFaceRect.width,
+                                          kFaceRect.height - kDisplayArea.height};
 
 // Indexed by key index 0..38.
 const std::array<KeyPlace, kKeyCount>& KeyTable();

@@ -10,12 +10,14 @@
 #include <QImage>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "face/pictures/picture_files.h"
 #include "resources/pictures/display_frame_art.h"
 #include "resources/pictures/icon_art.h"
 #include "resources/pictures/keyboard_art.h"
@@ -50,6 +52,23 @@ Pictures FacePictures() {
     pictures.emplace_back("buBlack", ToolButtonArt(QColor(70, 70, 70), QColor(14, 14, 14)));
     pictures.emplace_back("buGreen", ToolButtonArt(QColor(90, 200, 100), QColor(24, 110, 40)));
     return pictures;
+}
+
+// The files are the program's own list, each drawn by its recipe above; a listed
+// picture with no recipe is an error.
+bool ListedPictures(Pictures& listed) {
+    const Pictures drawn = FacePictures();
+    for (const PictureFile& file : kPictureFiles) {
+        const QString name = QString::fromLatin1(file.name);
+        const auto recipe = std::find_if(drawn.begin(), drawn.end(),
+                                         [&](const auto& picture) { return picture.first == name; });
+        if (recipe == drawn.end()) {
+            std::fprintf(stderr, "make_pictures: nothing draws %s\n", qPrintable(name));
+            return false;
+        }
+        listed.push_back(*recipe);
+    }
+    return true;
 }
 
 Pictures Icons(const QString& name, const std::vector<int>& sizes) {
@@ -92,7 +111,11 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (!icon) return Write(QDir(QString::fromLocal8Bit(argv[1])), FacePictures()) == 0 ? 0 : 1;
+    if (!icon) {
+        Pictures listed;
+        if (!ListedPictures(listed)) return 1;
+        return Write(QDir(QString::fromLocal8Bit(argv[1])), listed) == 0 ? 0 : 1;
+    }
     std::vector<int> sizes;
     for (int i = 4; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
     const Pictures icons = Icons(QString::fromLocal8Bit(argv[2]), sizes);

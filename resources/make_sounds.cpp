@@ -7,14 +7,20 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "engine/globals/host.h"
 
 namespace {
 
 constexpr int kRate = 44100;
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTwoPi = 2 * std::numbers::pi;
+// Swift's sine window; with the exact pi one of its samples would move by one step.
+constexpr double kSwiftWindow = 3.14159265;
 
 using Samples = std::vector<double>;
 
@@ -132,7 +138,7 @@ Samples Swift() {
         low += k * band;
         const double high = input - low - 0.5 * band;
         band += k * high;
-        out[i] = band * std::sin(3.14159265 * t / length);
+        out[i] = band * std::sin(kSwiftWindow * t / length);
     }
     Fade(out, 0.003, 0.02);
     return out;
@@ -180,19 +186,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = std::string(argv[1]) + "/";
-    const struct { const char* name; Samples samples; double peak; } sounds[] = {
-        {"Click.wav", Click(1800.0, 0.004, 0.03, 1), 0.55},
-        {"ClickUp.wav", Click(2600.0, 0.003, 0.025, 2), 0.4},
-        {"Error.wav", Error(), 0.5},
-        {"Glass.wav", Glass(), 0.6},
-        {"RunStop.wav", RunStop(), 0.55},
-        {"StaplerDown.wav", StaplerDown(), 0.7},
-        {"Swift.wav", Swift(), 0.5},
-        {"TypeReturn.wav", TypeReturn(), 0.55},
+    // The file names are the program's own list, so what is made is what it loads.
+    const struct { Sound sound; Samples samples; double peak; } sounds[] = {
+        {Sound::Click, Click(1800.0, 0.004, 0.03, 1), 0.55},
+        {Sound::ClickUp, Click(2600.0, 0.003, 0.025, 2), 0.4},
+        {Sound::Error, Error(), 0.5},
+        {Sound::Glass, Glass(), 0.6},
+        {Sound::RunStop, RunStop(), 0.55},
+        {Sound::StaplerDown, StaplerDown(), 0.7},
+        {Sound::Swift, Swift(), 0.5},
+        {Sound::TypeReturn, TypeReturn(), 0.55},
     };
+    static_assert(std::extent_v<decltype(sounds)> == std::extent_v<decltype(kSoundFiles)>);
     for (const auto& s : sounds) {
-        if (!WriteWav(dir + s.name, s.samples, s.peak)) {
-            std::fprintf(stderr, "make_sounds: cannot write %s%s\n", dir.c_str(), s.name);
+        const char* name = kSoundFiles[static_cast<int>(s.sound)];
+        if (!WriteWav(dir + name, s.samples, s.peak)) {
+            std::fprintf(stderr, "make_sounds: cannot write %s%s\n", dir.c_str(), name);
             return 1;
         }
     }

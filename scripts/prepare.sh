@@ -6,12 +6,14 @@
 # CMAKE_ARGS       options for the first configuration of the build folder
 # EXTRA_PACKAGES   more Debian packages to install (CI: the checkers the tests use)
 # JOBS             parallel build jobs (one per core)
+# PACKAGE_BUILD    when set, a new build folder is configured as Debian builds packages:
+#                  the prefix /usr and the hardening flags of dpkg-buildflags
 # TEST_LOCALE      a locale the tests switch to (test.sh), generated when missing
 
 PACKAGES=(
   build-essential cmake libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
-  qt6-speech-flite-plugin gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  qt6-speech-flite-plugin
   fonts-dejavu-core fonts-symbola
 )
 read -r -a extra <<<"${EXTRA_PACKAGES:-}"
@@ -44,7 +46,15 @@ fi
 
 BUILD_DIR=${BUILD_DIR:-build}
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-  cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-}
+  configure=(cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+  if [ -n "${PACKAGE_BUILD:-}" ]; then
+    # All of Debian's hardening, bindnow too. CMake takes no CPPFLAGS, so the
+    # preprocessor's flags go with the compiler's.
+    hardening() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+    configure=(env "CXXFLAGS=$(hardening CPPFLAGS) $(hardening CXXFLAGS)" "LDFLAGS=$(hardening LDFLAGS)"
+      "${configure[@]}" -DCMAKE_INSTALL_PREFIX=/usr)
+  fi
+  "${configure[@]}" ${CMAKE_ARGS:-}
 fi
 JOBS=${JOBS:-$(nproc)}
 build_args=(--build "$BUILD_DIR" -j"$JOBS")

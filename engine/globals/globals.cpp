@@ -1,5 +1,8 @@
 #include "engine/globals/globals.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/globals/settings.h"
 
 namespace {
@@ -16,7 +19,7 @@ SilentHost silentHost;
 EngineHost* host = &silentHost;
 
 int Volume(std::int64_t setting) {
-    return setting < 0 ? 0 : setting > 100 ? 100 : static_cast<int>(setting);
+    return static_cast<int>(std::clamp<std::int64_t>(setting, 0, 100));
 }
 }  // namespace
 

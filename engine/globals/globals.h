@@ -1,6 +1,7 @@
 #pragma once
 // Program-wide state shared by every subsystem, and the feedback helpers.
 
+#include <numbers>
 #include <string>
 
 #include "engine/globals/host.h"
@@ -35,7 +36,7 @@ inline std::string appWebPage = "https://zubsoftware.example/zub-q7k/help";
 // The About window's two links: the home site as it shows it, and the support address.
 inline std::string appHomeSite = "zubsoftware.example";
 inline std::string appSupportMail = "support@zubsoftware.example";
-inline constexpr double pi = 3.141592653589793;
+inline constexpr double pi = std::numbers::pi;
 }  // namespace Global_Variables
 
 namespace Global_Methods {

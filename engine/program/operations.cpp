@@ -38,8 +38,6 @@ const Table& TheTable() {
 
 }  // namespace
 
-std::span<const Operation> AllOperations() { return TheTable().rows; }
-
 Operand OperandOf(std::string_view code) {
     const auto first = code.find('|');
     if (first == std::string_view::npos) return {};

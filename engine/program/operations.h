@@ -4,7 +4,6 @@
 // which procedure a code calls is written once.
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,9 +21,6 @@ struct Operation {
     Procedure run;
     bool keyboardOnly = false;  // acts from the keyboard but is never a program step
 };
-
-// Every row of every family, in family order.
-std::span<const Operation> AllOperations();
 
 // The row for a program code; nullptr when no row takes it.
 const Operation* FindOperation(std::string_view code);

@@ -11,7 +11,7 @@
 
 struct FrameSlice {
     DesignRect from;  // in the frame picture
-    DesignRect to;    // in the 2400 x 440 working picture
+    DesignRect to;    // in the working picture of kDisplayArea's size
 };
 
 std::array<FrameSlice, 5> FrameSlices(std::int64_t nDigits);
@@ -21,5 +21,5 @@ constexpr int DisplayCanvasDesignWidth(std::int64_t nDigits) {
     return static_cast<int>(100 * nDigits + 160);
 }
 
-// A transparent 2400 x 440 picture with the slices copied in; empty when frame is null.
+// A transparent picture of kDisplayArea's size with the slices copied in; empty when frame is null.
 QImage ComposeFrame(const QImage& frame, std::int64_t nDigits);

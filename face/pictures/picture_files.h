@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "face/key_table.h"
+
 struct PictureFile {
     std::string_view name;  // accessor name; the file is name + ".png"
     int width;
@@ -17,7 +19,13 @@ inline constexpr std::array<PictureFile, 31> kPictureFiles = {{
     {"d08", 80, 120},     {"d09", 80, 120},     {"dminus", 80, 120},  {"cE", 80, 120},
     {"ciu", 80, 120},     {"cnu", 80, 120},     {"cod", 80, 120},     {"cP", 80, 120},
     {"crd", 80, 120},     {"cru", 80, 120},     {"cuu", 80, 120},     {"cBlank", 80, 120},
-    {"dpoint", 20, 36},   {"dcoma", 20, 36},    {"DspFrm", 2400, 440}, {"KxNxN", 2400, 960},
-    {"KxUxN", 2400, 960}, {"KxNxF", 2400, 960}, {"KxUxF", 2400, 960}, {"KxNxG", 2400, 960},
-    {"KxUxG", 2400, 960}, {"buBlack", 60, 60},  {"buGreen", 60, 60},
+    {"dpoint", 20, 36},   {"dcoma", 20, 36},
+    {"DspFrm", kDisplayArea.width, kDisplayArea.height},
+    {"KxNxN", kKeyboardArea.width, kKeyboardArea.height},
+    {"KxUxN", kKeyboardArea.width, kKeyboardArea.height},
+    {"KxNxF", kKeyboardArea.width, kKeyboardArea.height},
+    {"KxUxF", kKeyboardArea.width, kKeyboardArea.height},
+    {"KxNxG", kKeyboardArea.width, kKeyboardArea.height},
+    {"KxUxG", kKeyboardArea.width, kKeyboardArea.height},
+    {"buBlack", 60, 60},  {"buGreen", 60, 60},
 }};

@@ -1,6 +1,7 @@
 // The run driver: starting a run, one tick of the run timer, the stop and the pause.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "engine/display/format.h"
@@ -18,12 +19,6 @@ namespace {
 // stops it; between those moments it costs one counter test per line.
 constexpr int kLinesPerClockCheck = 256;
 constexpr qint64 kEventSliceMs = 10;
-
-struct TickGuard {
-    explicit TickGuard(bool& flag) : flag(flag) { flag = true; }
-    ~TickGuard() { flag = false; }
-    bool& flag;
-};
 }  // namespace
 
 void CalcContainer::PrgStart() {
@@ -38,7 +33,7 @@ void CalcContainer::PrgStart() {
 
 void CalcContainer::RSTimer_Action(QTimer&) {
     if (inTick_) return;
-    const TickGuard guard(inTick_);
+    const QScopedValueRollback<bool> guard(inTick_, true);
     using namespace Calculator;
     if (bPause) return;
 

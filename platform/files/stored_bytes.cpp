@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -188,6 +189,27 @@ Written Failure(int error, const QFileDevice& file) {
     return {QStringLiteral("it could not be written")};
 }
 }  // namespace
+
+void RemoveWriteLeftovers(const QString& folder, const QStringList& fileNames) {
+    // QSaveFile's temporary name: QTemporaryFile's template "Name.XXXXXX".
+    static const QRegularExpression kTemporary(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    static const QRegularExpression kSetAside(QStringLiteral("^bad[0-9]*$"));
+    const QDir dir(folder);
+    for (const QString& name : fileNames) {
+        const QStringList found = dir.entryList({name + QStringLiteral(".??????")},
+                                                QDir::Files);
+        for (const QString& entry : found) {
+            const QString suffix = entry.mid(name.size() + 1);
+            if (!kTemporary.match(suffix).hasMatch() || kSetAside.match(suffix).hasMatch())
+                continue;
+            const QByteArray path = QFile::encodeName(dir.filePath(entry));
+            // Looked at without following a link: only the plain files the writer makes.
+            struct stat info {};
+            if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
+                ::unlink(path.constData());
+        }
+    }
+}
 
 QString WriteErrorText(int error) {
     for (const ErrorText& known : kWriteErrors)

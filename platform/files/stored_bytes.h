@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace Files {
 
@@ -47,6 +48,12 @@ struct Written {
 // Replaces the file at path with bytes, all or nothing: the old file stays whole when
 // anything fails. A link is written through only to a plain file (or to nothing yet).
 Written WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+// Removes what interrupted writes of these files in folder left: the temporary files
+// "Name.XXXXXX" (six letters or digits) that WriteWholeFile writes before it renames. Only
+// plain files go, never a file set aside as "Name.bad...". Call it only while no other
+// program can be writing them.
+void RemoveWriteLeftovers(const QString& folder, const QStringList& fileNames);
 
 // A failed write's error number as a sentence part.
 QString WriteErrorText(int error);

@@ -4,10 +4,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "face/key_table.h"
 #include "resources/pictures/palette.h"
 
 namespace {
-constexpr double kWidth = 2400, kHeight = 440;
+constexpr double kWidth = kDisplayArea.width, kHeight = kDisplayArea.height;
 // The glass spans from 15 units left of the display canvas to 15 units past its right
 // end (the right cap, columns 1220-1349, holds the window's right end at 1275).
 constexpr QRectF kGlass(75, 105, 1200, 250);

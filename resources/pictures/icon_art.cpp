@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "face/key_table.h"
 #include "resources/pictures/palette.h"
 #include "resources/pictures/seven_segment.h"
 
@@ -37,7 +38,7 @@ void DrawBody(QPainter& p, int size, const QRect& body) {
     shape.addRoundedRect(inside, radius - rim, radius - rim);
     QLinearGradient shade(0, inside.top(), 0, inside.bottom());
     shade.setColorAt(0, Palette::Body(0));
-    shade.setColorAt(1, Palette::Body(1400));
+    shade.setColorAt(1, Palette::Body(kFaceRect.height));
     p.fillPath(shape, shade);
     if (size >= 24)
         p.fillRect(QRectF(inside.left() + radius, inside.top(), inside.width() - 2 * radius, rim),

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "face/key_table.h"
+
 namespace Palette {
 
 QColor Body(double faceY) {
-    const double t = std::clamp(faceY / 1400.0, 0.0, 1.0);
+    const double t = std::clamp(faceY / kFaceRect.height, 0.0, 1.0);
     auto mix = [t](int top, int bottom) { return static_cast<int>(top + (bottom - top) * t + 0.5); };
     return QColor(mix(76, 50), mix(72, 47), mix(66, 43));
 }

@@ -18,8 +18,8 @@
 namespace {
 constexpr int kPaneWidth = 600, kPaneHeight = 280;
 constexpr int kCanvasHeight = 240;
-// The face's keyboard picture covers design y 440..1400: a quarter of it fills the canvas.
-constexpr std::int64_t kKeyboardTop = 440, kKeyboardHeight = 960;
+// The face's keyboard picture covers kKeyboardArea: a quarter of it fills the canvas.
+constexpr std::int64_t kKeyboardTop = kKeyboardArea.top, kKeyboardHeight = kKeyboardArea.height;
 constexpr double kQuarter = 0.25;
 // A field's top lies this far above its key's lower edge.
 constexpr double kFieldRise = 15;

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,20 +17,24 @@
 #include "face/display/display_colour.h"
 #include "face/keys/face_hooks.h"
 #include "face/panes.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/files/stored_bytes.h"
 #include "settings/dialog/settings_window.h"
 #include "shell/app/exception_guard.h"
 #include "shell/app/face_files.h"
-#include "shell/app/instance_call.h"
-#include "shell/app/instance_channel.h"
-#include "shell/app/instance_server.h"
-#include "shell/app/message_box.h"
 #include "shell/app/quit_signals.h"
 #include "shell/files/data_folder.h"
 #include "shell/files/file_types.h"
+#include "shell/files/memory_file.h"
+#include "shell/files/settings_file.h"
+#include "shell/instance/instance_call.h"
+#include "shell/instance/instance_channel.h"
+#include "shell/instance/instance_server.h"
 #include "shell/menus/menu_binding.h"
 #include "shell/window/main_window.h"
 #include "views/memory/memory_container.h"
 #include "views/tape/tape_container.h"
+#include "views/tape/tape_file.h"
 
 namespace {
 constexpr Rgb kPanelColour{70, 70, 70};
@@ -75,7 +80,11 @@ bool App::Start() {
     }
     if (!window_ || !window_->isVisible()) return false;
     // From now on a signal quits the way closing the window does.
-    quitSignals_ = std::make_unique<QuitSignals>([this] { window_->close(); });
+    quitSignals_ = std::make_unique<QuitSignals>([this] {
+        // A second start asking now must not be told that this copy raised its window.
+        server_.reset();
+        window_->close();
+    });
     // Not on the way to the window's first showing.
     if (lock_.Held()) QTimer::singleShot(0, this, [this] { ListenForSecondCopies(); });
     return true;
@@ -86,6 +95,8 @@ void App::Quit() {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QuitSignals::MarkQuitting();
     server_.reset();
+    // Without the lock a second copy may be writing the same files.
+    if (!keepSession_) return;
     // Every way out of the event loop comes here: the tape writes its file first.
     RunGuarded([this] {
         if (tape_)
@@ -108,16 +119,34 @@ void App::Event_Open() {
     Calculator::randNum = RandomGenerator();
     Settings_Vars::InitSettings();
     Calculator::InitMemory();
-    if (const auto refusal = locking.get()) {
+    InstanceLock::Result lock = locking.get();
+    if (lock.outcome == InstanceLock::Result::Outcome::Held && lock.heldElsewhere)
+        return ShowMessage(lock.message);
+    if (lock.outcome == InstanceLock::Result::Outcome::Held) {
         // The running program brings its window to the front; the reason is shown only
         // when it does not answer (a hung program, a lock that something else holds).
         if (AskRunningCopyToRaise(InstanceServerName())) {
             handedOver_ = true;
             return;
         }
-        return ShowMessage(*refusal);
+        // It may have been quitting meanwhile.
+        lock = lock_.Take();
+        if (lock.outcome == InstanceLock::Result::Outcome::Held) return ShowMessage(lock.message);
     }
-    QStringList problems = files_.Load();
+    QStringList problems;
+    if (lock.outcome == InstanceLock::Result::Outcome::Unmade) {
+        keepSession_ = false;
+        // Without a data folder that folder's message says it all.
+        if (folder.Made()) {
+            problems << lock.message;
+            ConsoleLine(lock.message);
+        }
+    } else {
+        Files::RemoveWriteLeftovers(
+            QString::fromStdString(Global_Variables::AppFolder),
+            {Files::kSettingsFileName, Files::kMemoryFileName, TapeFile::kFileName});
+    }
+    problems << files_.Load();
     RefreshFace();
     ShowWindow();
     problems << tape_->TakeOpenProblems();
@@ -145,11 +174,7 @@ bool App::Event_UnhandledException(const QString& reason, const QString& message
         qCritical().noquote() << text;
         return true;
     }
-    reporting_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{reporting_};
+    const QScopedValueRollback<bool> done(reporting_, true);
     ShowMessage(text);
     return true;
 }
@@ -196,7 +221,10 @@ QString App::InstanceServerName() {
 void App::ListenForSecondCopies() {
     if (server_ || !lock_.Held()) return;
     server_ = std::make_unique<InstanceServer>(InstanceServerName(), [this] { BringWindowToFront(); });
-    if (!server_->Listen()) server_.reset();
+    if (!server_->Listen()) {
+        ConsoleLine(server_->Problem());
+        server_.reset();
+    }
 }
 
 void App::BringWindowToFront() {

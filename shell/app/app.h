@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "platform/files/install_paths.h"
-#include "shell/app/instance_lock.h"
 #include "shell/files/session_files.h"
+#include "shell/instance/instance_lock.h"
 
 class InstanceServer;
 class MainWindow;
@@ -84,8 +84,9 @@ private:
 
     MessageSink showMessage_;
     Install::Paths install_;
-    InstanceLock lock_;
+    // Declared first, gone last: a signal must not end the program before the lock is given back.
     std::unique_ptr<QuitSignals> quitSignals_;
+    InstanceLock lock_;
     std::unique_ptr<InstanceServer> server_;
     Files::SessionFiles files_;
     // The tape and the memory view; the window owns them once it embeds them.
@@ -94,4 +95,6 @@ private:
     MainWindow* window_ = nullptr;
     bool reporting_ = false;
     bool handedOver_ = false;
+    // False when the files may not be written at quit.
+    bool keepSession_ = true;
 };

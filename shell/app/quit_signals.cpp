@@ -1,6 +1,7 @@
 #include "shell/app/quit_signals.h"
 
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
@@ -13,10 +14,28 @@
 namespace {
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
+constexpr long long kNotQuitting = -1;
+
 // What the handler may touch: lock-free atomics only.
 std::atomic<int> writeEnd{-1};
-std::atomic<bool> quitting{false};
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+// When the quit began, in ms of the monotonic clock.
+std::atomic<long long> quitSince{kNotQuitting};
+std::atomic<int> patienceMs{QuitSignals::kPatienceMs};
+static_assert(std::atomic<int>::is_always_lock_free &&
+              std::atomic<long long>::is_always_lock_free);
+
+// clock_gettime may be called from a signal handler.
+long long NowMs() {
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Returns false when the quit had begun already, and when.
+bool BeginQuit(long long now, long long& began) {
+    began = kNotQuitting;
+    return quitSince.compare_exchange_strong(began, now);
+}
 
 struct sigaction previous[std::size(kSignals)];
 
@@ -31,11 +50,16 @@ void EndNow(int signal) {
 }
 
 void OnSignal(int signal) {
-    if (quitting.exchange(true)) {
-        EndNow(signal);
+    const int saved = errno;
+    const long long now = NowMs();
+    long long began = 0;
+    if (!BeginQuit(now, began)) {
+        // A closed terminal sends two at once, a logout may repeat its own: only a quit
+        // that has hung for a while is cut short.
+        if (now - began >= patienceMs.load()) EndNow(signal);
+        errno = saved;
         return;
     }
-    const int saved = errno;
     const int fd = writeEnd.load();
     const char byte = static_cast<char>(signal);
     if (fd < 0 || ::write(fd, &byte, 1) != 1) EndNow(signal);
@@ -43,9 +67,10 @@ void OnSignal(int signal) {
 }
 }  // namespace
 
-QuitSignals::QuitSignals(std::function<void()> requestQuit, QObject* parent)
+QuitSignals::QuitSignals(std::function<void()> requestQuit, int patience, QObject* parent)
     : QObject(parent), requestQuit_(std::move(requestQuit)) {
-    quitting = false;
+    quitSince = kNotQuitting;
+    patienceMs = patience;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, sockets_) != 0) {
         // Without the socket the signals keep their default action.
         sockets_[0] = sockets_[1] = -1;
@@ -75,7 +100,10 @@ QuitSignals::~QuitSignals() {
     ::close(sockets_[1]);
 }
 
-void QuitSignals::MarkQuitting() { quitting = true; }
+void QuitSignals::MarkQuitting() {
+    long long began = 0;
+    BeginQuit(NowMs(), began);
+}
 
 void QuitSignals::Received() {
     char bytes[16];

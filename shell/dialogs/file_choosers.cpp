@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-#include "shell/app/message_box.h"
+#include "platform/dialogs/message_box.h"
 
 namespace FileDialogs {
 

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,6 +23,12 @@ std::optional<double> NumberFromJson(const QJsonValue& value) {
     if (text == QLatin1String("nan")) return std::numeric_limits<double>::quiet_NaN();
     return std::nullopt;
 }
+
+namespace {
+// 10^15 is below 2^53: every whole number of up to 15 digits, and each step of summing
+// it, is exact in a double.
+constexpr qsizetype kExactDigits = 15;
+}  // namespace
 
 double LeadingNumber(QStringView text) {
     const auto isDigit = [&](qsizetype i) {
@@ -45,6 +52,14 @@ double LeadingNumber(QStringView text) {
             end = exp;
         }
     }
+    // Whole numbers, all this program writes, are summed here: the locale's reader cost
+    // more than the rest of reading a large shortcut table. "-0" stays -0, as there.
+    const qsizetype first = text[0] == u'+' || text[0] == u'-' ? 1 : 0;
+    if (digits <= kExactDigits && end == first + digits) {
+        double whole = 0;
+        for (qsizetype i = first; i < end; ++i) whole = whole * 10 + (text[i].unicode() - u'0');
+        return text[0] == u'-' ? -whole : whole;
+    }
     // The prefix is well formed, so the only failure left is the range: the C locale
     // then gives an infinity or zero, which is what the text means.
     bool ok = false;
@@ -54,7 +69,7 @@ double LeadingNumber(QStringView text) {
 std::int64_t ClampTrunc(double value, std::int64_t low, std::int64_t high) {
     if (std::isnan(value)) return low;
     const double lo = static_cast<double>(low), hi = static_cast<double>(high);
-    return static_cast<std::int64_t>(std::trunc(value < lo ? lo : value > hi ? hi : value));
+    return static_cast<std::int64_t>(std::trunc(std::clamp(value, lo, hi)));
 }
 
 std::optional<std::int64_t> WholeInRange(double value, std::int64_t low, std::int64_t high) {

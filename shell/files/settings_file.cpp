@@ -1,7 +1,9 @@
 #include "shell/files/settings_file.h"
 
-#include <QStringList>
+#include <QStringView>
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -81,6 +83,16 @@ void CheckFormat() {
     if (fixMode != "ALL" && fixMode != "SCI" && fixMode != "ENG") fixMode = "FIX";
 }
 
+constexpr QLatin1String kSeparator("//");  // between two pairs
+
+// Where the first separator in text begins, or -1. Found by its first slash, which costs
+// far less than a search for the pair.
+qsizetype SeparatorAt(QStringView text) {
+    for (qsizetype at = text.indexOf(u'/'); at >= 0; at = text.indexOf(u'/', at + 1))
+        if (text.sliced(at).startsWith(kSeparator)) return at;
+    return -1;
+}
+
 void RunChecks() {
     using namespace Settings_Vars;
     if (decSep != "." && decSep != ",") decSep = ".";
@@ -148,22 +160,40 @@ void AddDisplaySettings(OrderedJsonObject& object) {
 }
 
 QString ShortcutTableText(const ShortcutTable& table) {
-    QStringList pieces;
-    pieces.reserve(static_cast<qsizetype>(table.Count()));
-    for (const auto& [code, index] : table.Pairs())
-        pieces << QStringLiteral("%1=%2").arg(code).arg(index);
-    return pieces.join(QStringLiteral("//"));
+    // Built as Latin-1 bytes: a QString formatted per pair made the quit slow for a
+    // large table.
+    std::string text;
+    text.reserve(table.Count() * 10);
+    const auto append = [&text](std::int64_t value) {
+        char digits[24];
+        text.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+    };
+    for (const auto& [code, index] : table.Pairs()) {
+        if (!text.empty()) text.append(kSeparator.data(), kSeparator.size());
+        append(code);
+        text += '=';
+        append(index);
+    }
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::optional<ShortcutTable> ShortcutTableFromText(const QString& text) {
     ShortcutTable table;
     if (text.isEmpty()) return table;
-    for (const QString& piece : text.split(QStringLiteral("//"))) {
-        const QStringList fields = piece.split(u'=');
-        const auto code = WholeInRange(LeadingNumber(fields[0]), 1, kLastCode);
-        const auto index =
-            WholeInRange(LeadingNumber(fields.size() > 1 ? QStringView(fields[1]) : QStringView()),
-                         0, kLastKeyIndex);
+    // Views into the text instead of split lists: a large table is read at start-up.
+    QStringView rest(text);
+    for (bool last = false; !last;) {
+        const qsizetype pieceEnd = SeparatorAt(rest);
+        last = pieceEnd < 0;
+        const QStringView piece = last ? rest : rest.first(pieceEnd);
+        if (!last) rest = rest.sliced(pieceEnd + kSeparator.size());
+        // The index is the number after the first "="; the number stops at any second.
+        const qsizetype equals = piece.indexOf(u'=');
+        const auto code =
+            WholeInRange(LeadingNumber(equals < 0 ? piece : piece.first(equals)), 1, kLastCode);
+        const auto index = WholeInRange(
+            LeadingNumber(equals < 0 ? QStringView() : piece.sliced(equals + 1)), 0,
+            kLastKeyIndex);
         if (!code || !index || *code == kSpace) continue;
         table.Set(*code, *index);
     }

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "face/key_table.h"
 #include "shell/window/window_layout.h"
 
 namespace {
-constexpr double kDesignWidth = 2400;
-constexpr double kDesignHeight = 1400;
+constexpr double kDesignWidth = kFaceRect.width;
+constexpr double kDesignHeight = kFaceRect.height;
 // Maximum Size keeps more room below the face than the memory view's 300 pixels.
 constexpr int kTapeReserve = 250;
 constexpr int kMemoryReserve = 320;

@@ -17,8 +17,8 @@
 #include "views/memory/memory_container.h"
 
 namespace {
-constexpr int kDesignWidth = 2400;
-constexpr int kDesignHeight = 1400;
+constexpr int kDesignWidth = kFaceRect.width;
+constexpr int kDesignHeight = kFaceRect.height;
 // The layout runs once more this long after the last size change of a drag.
 constexpr int kResizedDelayMs = 150;
 }  // namespace

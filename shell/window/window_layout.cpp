@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "face/key_table.h"
 #include "face/scale.h"
 
 namespace {
 constexpr int kMinFaceWidth = 600;
 constexpr int kMinFaceHeight = 340;
-constexpr int kDesignWidth = 2400;
-constexpr int kDesignHeight = 1400;
+constexpr int kDesignWidth = kFaceRect.width;
+constexpr int kDesignHeight = kFaceRect.height;
 }  // namespace
 
 PaneLayout LayOutPanes(double scale, bool tapeShown, bool memoryShown) {

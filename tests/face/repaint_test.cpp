@@ -1,8 +1,6 @@
 // Paint requests: a face at rest paints nothing, and a change of state repaints what shows it.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QWidget>
 
@@ -15,10 +13,11 @@
 
 namespace {
 
-// Counts the paint events of a widget and of everything inside it.
+// Counts the paint events of a widget and of everything inside it, and the passes in which
+// the window paints them.
 class PaintCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget* root) {
+    explicit PaintCounter(QWidget* root) : root_(root) {
         root->installEventFilter(this);
         for (QWidget* w : root->findChildren<QWidget*>()) w->installEventFilter(this);
     }
@@ -31,28 +30,42 @@ public:
         const auto it = counts.find(widget);
         return it == counts.end() ? 0 : it->second;
     }
-    void reset() { counts.clear(); }
+    int passes() const { return passes_; }
+    void reset() {
+        counts.clear();
+        passes_ = 0;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) ++counts[watched];
+        if (event->type() == QEvent::UpdateRequest && watched == root_) ++passes_;
         return false;
     }
 
 private:
+    const QObject* root_;
     std::map<const QObject*, int> counts;
+    int passes_ = 0;
 };
 
-void ProcessEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+// The window paints all that was asked of it in one pass, within one event: once a pass
+// has run, the paints asked for before it are done.
+bool SettlesPainted(const PaintCounter& paints) {
+    return SettleUntil([&paints] { return paints.passes() > 0; });
 }
 
-// Lets the pictures asked for be made, and the paints they request run.
-void SettlePictures() {
-    EXPECT_TRUE(SettleUntil([] { return PictureJobsPending() == 0; }));
-    ProcessEventsFor(50);
+// Well past the platform's delay before a pass: a paint asked for within the pass or at
+// a refresh would have come by then.
+constexpr int kNextPassMs = 100;
+
+// Once a pass has run, lets the pictures its paints asked for be made and the pass that
+// shows them run.
+bool SettlesWithPictures(const PaintCounter& paints) {
+    if (!SettlesPainted(paints) || !SettleUntil([] { return PictureJobsPending() == 0; }))
+        return false;
+    SettlePast(kNextPassMs);
+    return true;
 }
 
 class RepaintTest : public FaceTest {
@@ -74,25 +87,23 @@ protected:
 
 TEST_F(RepaintTest, AFaceAtRestStopsPainting) {
     PaintCounter paints(&window);
-    ProcessEventsFor(150);
-    SettlePictures();
+    ASSERT_TRUE(SettlesWithPictures(paints));
     const int widgets = static_cast<int>(window.findChildren<QWidget*>().size()) + 1;
     EXPECT_LE(paints.total(), 3 * widgets)
         << "the first show paints each control once or twice, and once when its picture is made";
     paints.reset();
-    ProcessEventsFor(300);
+    SettlePast(300);
     EXPECT_EQ(paints.total(), 0) << "nothing happens, nothing is painted";
 }
 
 TEST_F(RepaintTest, APrefixKeyRepaintsEveryKeyOnceAndThenRests) {
-    ProcessEventsFor(100);
-    SettlePictures();
     PaintCounter paints(&window);
+    ASSERT_TRUE(SettlesWithPictures(paints));
+    paints.reset();
     const int f = KeyIndexOfCode(42);
     pane.kbdDown(f);
     pane.kbdUp(f);
-    ProcessEventsFor(150);
-    SettlePictures();
+    ASSERT_TRUE(SettlesWithPictures(paints));
     ASSERT_EQ(Calculator::LastFn, "42");
     for (int i = 0; i < kKeyCount; ++i) {
         SCOPED_TRACE(i);
@@ -101,7 +112,7 @@ TEST_F(RepaintTest, APrefixKeyRepaintsEveryKeyOnceAndThenRests) {
     }
     EXPECT_GE(paints.of(pane.kbdNormal()), 1);
     paints.reset();
-    ProcessEventsFor(300);
+    SettlePast(300);
     EXPECT_EQ(paints.total(), 0);
 }
 
@@ -109,16 +120,15 @@ TEST_F(RepaintTest, APrefixKeyRepaintsEveryKeyOnceAndThenRests) {
 // it fills the large areas several times over. A part whose picture for the new size is
 // made meanwhile is painted once more when it is ready, with what lies over it.
 TEST_F(RepaintTest, ALayoutLeavesThePaintingToTheEventLoop) {
-    ProcessEventsFor(100);
-    SettlePictures();
     PaintCounter paints(&window);
+    ASSERT_TRUE(SettlesWithPictures(paints));
+    paints.reset();
     Global_Variables::scrScale = 0.35;
     window.resize(840, 490);
     pane.resize(840, 490);
     pane.UpdateLayout();
     EXPECT_EQ(paints.total(), 0) << "nothing painted inside the layout";
-    ProcessEventsFor(150);
-    SettlePictures();
+    ASSERT_TRUE(SettlesWithPictures(paints));
     const QWidget* parts[] = {pane.backFrame(), pane.Display(), pane.kbdNormal()};
     for (const QWidget* part : parts) {
         EXPECT_GE(paints.of(part), 1);
@@ -132,19 +142,19 @@ TEST_F(RepaintTest, APrefixEndedOutsideTheKeysRepaintsTheKeyboard) {
     const int f = KeyIndexOfCode(42);
     pane.kbdDown(f);
     pane.kbdUp(f);
-    ProcessEventsFor(100);
-    SettlePictures();
     PaintCounter paints(&window);
+    ASSERT_TRUE(SettlesWithPictures(paints));
+    paints.reset();
     Calculator::EndOfEditing();
     pane.UpdateDisplay();
-    ProcessEventsFor(100);
+    ASSERT_TRUE(SettlesPainted(paints));
     ASSERT_EQ(Calculator::LastFn, "");
     EXPECT_GE(paints.of(pane.kbdNormal()), 1);
     for (int i = 0; i < kKeyCount; ++i) EXPECT_GE(paints.of(pane.Key(i)), 1) << i;
 
     paints.reset();
     pane.UpdateDisplay();
-    ProcessEventsFor(100);
+    SettlePast(kNextPassMs);
     EXPECT_EQ(paints.of(pane.kbdNormal()), 0) << "a refresh with no prefix change leaves it";
 }
 

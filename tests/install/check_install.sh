@@ -49,6 +49,8 @@ if ! diff -u "$expected" "$work/installed"; then fail "installed files differ fr
 
 # ---- checkers of the desktop files and the manual page
 desktop="$prefix/$ZUB_APPLICATIONS_DIR/$ZUB_APP_ID.desktop"
+# The program maps its window at start, which ends the launcher's busy cursor.
+grep -qx 'StartupNotify=true' "$desktop" || fail "the desktop entry asks for no startup notification"
 if command -v desktop-file-validate >/dev/null; then
   out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate refuses the desktop entry"
   [ -z "$out" ] || fail "desktop-file-validate says: $out"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "shell/app/version.h"
 #include "shell/dialogs/about_window.h"
 #include "shell/dialogs/link_label.h"
 #include "tests/shell/menu_fixture.h"
@@ -72,7 +73,7 @@ TEST_F(AboutWindowTest, ItNamesTheProgramAndItsVersion) {
     EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowFullscreenButtonHint))
         << "no buttons in the title bar";
-    EXPECT_EQ(about->lbTitle()->text(), "Zub-Q7K v4.1.1");
+    EXPECT_EQ(about->lbTitle()->text(), QString("Zub-Q7K v") + kVersion.shortVersion);
     EXPECT_EQ(about->lbTitle()->geometry(), QRect(20, 10, 410, 43));
     EXPECT_TRUE(about->lbTitle()->font().bold());
     EXPECT_EQ(about->urlHome2()->text(), QString::fromStdString(Global_Variables::appHomeSite));
@@ -245,7 +246,7 @@ TEST_F(AboutWindowTest, CloseDiscardsTheWindowAndTheNextAboutBuildsANewOne) {
     Choose("mFileAbout");
     about = WAbout::Existing();
     ASSERT_TRUE(about);
-    EXPECT_EQ(about->lbTitle()->text(), "Zub-Q7K v4.1.1");
+    EXPECT_EQ(about->lbTitle()->text(), QString("Zub-Q7K v") + kVersion.shortVersion);
 }
 
 }  // namespace

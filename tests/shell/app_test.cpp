@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -25,13 +26,13 @@
 #include "face/panes.h"
 #include "settings/dialog/settings_window.h"
 #include "shell/app/exception_guard.h"
-#include "shell/app/instance_lock.h"
 #include "shell/files/memory_file.h"
 #include "shell/files/settings_file.h"
+#include "shell/instance/instance_lock.h"
 #include "shell/window/main_window.h"
 #include "tests/shell/app_fixture.h"
-#include "tests/shell/hostile_entries.h"
 #include "tests/shell/window_fixture.h"
+#include "tests/support/hostile_entries.h"
 #include "tests/support/qt_console_lines.h"
 #include "views/tape/tape_container.h"
 #include "views/tape/tape_file.h"
@@ -49,6 +50,45 @@ QStringList Entries(const QString& folder) {
 // The program's own lines on standard error, without what Qt says there.
 QStringList OwnLines(const ConsoleLines& console) {
     return console.Lines().filter(QRegularExpression(QStringLiteral("^zub-q7k: ")));
+}
+
+struct Leftover {
+    QString name;
+    bool removed;
+};
+
+TEST_F(AppTest, StartRemovesTheTemporaryFilesOfAnInterruptedSave) {
+    const Leftover entries[] = {
+        {kSettingsFileName + ".AbC123", true},
+        {kMemoryFileName + ".x1y2z3", true},
+        {TapeFile::kFileName + ".QQQQQQ", true},
+        {kMemoryFileName + ".bad", false},
+        {kMemoryFileName + ".bad999", false},
+        {kMemoryFileName + ".notes", false},
+        {kMemoryFileName + ".notes12", false},
+        {"Other.txt.AbC123", false},
+    };
+    for (const Leftover& e : entries) Put(e.name, "left");
+    // A link of that name may lead anywhere: it is no temporary file of this program.
+    Put("elsewhere", "kept");
+    ASSERT_TRUE(QFile::link(Path("elsewhere"), Path(kSettingsFileName + ".LINK00")));
+
+    {
+        // A second copy holds no lock and touches none of them.
+        QLockFile other(Path(kInstanceLockName));
+        ASSERT_TRUE(other.tryLock(0));
+        app = std::make_unique<App>([this](const QString& text) { messages << text; });
+        EXPECT_FALSE(app->Start());
+        Quit();
+        for (const Leftover& e : entries)
+            EXPECT_EQ(Contents(e.name), "left") << e.name.toStdString();
+    }
+    messages.clear();
+    Start();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    for (const Leftover& e : entries)
+        EXPECT_EQ(Contents(e.name), e.removed ? "<absent>" : "left") << e.name.toStdString();
+    EXPECT_EQ(Contents(kSettingsFileName + ".LINK00"), "kept");
 }
 
 TEST_F(AppTest, FirstStartMakesTheDataFolderAndQuitWritesTheFactoryFiles) {

@@ -1,6 +1,7 @@
 // The command line: --help and --version answer without a display, an unknown option is
 // refused with exit code 2, and Qt's own options are left to Qt.
 #include "shell/app/command_line.h"
+#include "shell/app/version.h"
 
 #include <gtest/gtest.h>
 
@@ -62,11 +63,12 @@ struct Invocation {
 
 TEST(CommandLineTest, TheProgramAnswersWithoutADisplayAndTouchesNoFile) {
     const QByteArray help = QByteArray::fromStdString(CommandLine::HelpText());
+    const QByteArray version = QByteArray("Zub-Q7K ") + kVersion.shortVersion + "\n";
     const Invocation runs[] = {
         {"--help", {"--help"}, 0, help, nullptr},
         {"-h after a Qt option", {"-style", "fusion", "-h"}, 0, help, nullptr},
-        {"--version", {"--version"}, 0, "Zub-Q7K 4.1.1\n", nullptr},
-        {"-v", {"-v"}, 0, "Zub-Q7K 4.1.1\n", nullptr},
+        {"--version", {"--version"}, 0, version, nullptr},
+        {"-v", {"-v"}, 0, version, nullptr},
         {"an unknown option", {"--frobnicate"}, 2, "", "unknown option '--frobnicate'"},
         {"an unknown option beside --help", {"-x", "--help"}, 2, "", "unknown option '-x'"},
     };

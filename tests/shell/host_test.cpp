@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "shell/host/feedback_module.h"
 #include "shell/host/qt_host.h"
@@ -74,6 +75,7 @@ struct FakeFeedback final : feedback::Backend {
         QString name;
         FakeSound(FakeFeedback* o, QString n) : owner(o), name(std::move(n)) {}
         bool Failed() const override { return owner->failing.contains(name); }
+        bool Ready() const override { return !Failed(); }
         void Play(int volume) override { owner->played.push_back(name + " " + QString::number(volume)); }
     };
     struct FakeVoice final : feedback::Voice {
@@ -275,12 +277,9 @@ TEST(FeedbackModuleTest, IsFoundBesideTheTestsAndRefusesOtherFilesInOneLineWithT
     }
 }
 
-// Waits, within a bound, for a sound's background loading to settle.
-bool SettlesFailed(feedback::Sound& sound, bool expectFailure) {
-    QElapsedTimer clock;
-    clock.start();
-    while (sound.Failed() != expectFailure && clock.elapsed() < 5000) Settle(20);
-    return sound.Failed();
+// Lets a sound's background loading end, within a bound.
+bool SettlesRead(const feedback::Sound& sound) {
+    return SettleUntil([&sound] { return sound.Ready() || sound.Failed(); });
 }
 
 TEST(FeedbackModuleTest, ReadsTheGeneratedSoundsAndFailsOnABrokenOne) {
@@ -295,11 +294,12 @@ TEST(FeedbackModuleTest, ReadsTheGeneratedSoundsAndFailsOnABrokenOne) {
     }
     std::unique_ptr<feedback::Sound> bad = module->LoadSound(broken);
     std::unique_ptr<feedback::Sound> good = module->LoadSound(QStringLiteral(ZUB_BUILD_DIR "/Click.wav"));
-    EXPECT_TRUE(SettlesFailed(*bad, true));
-    Settle(200);
+    EXPECT_TRUE(SettlesRead(*bad));
+    EXPECT_TRUE(bad->Failed());
+    EXPECT_FALSE(bad->Ready());
+    EXPECT_TRUE(SettlesRead(*good));
+    EXPECT_TRUE(good->Ready());
     EXPECT_FALSE(good->Failed());
-    good->Play(50);
-    Settle(100);
 }
 
 TEST(FeedbackModuleTest, OpensTheNamedEngineOnly) {
@@ -312,21 +312,72 @@ TEST(FeedbackModuleTest, OpensTheNamedEngineOnly) {
 
 TEST(QtHostTest, MissingSoundFilesAreSkippedSilently) {
     QTemporaryDir empty;
-    QtHost host(empty.path());
+    int asked = 0;
+    const ConsoleLines console;
+    QtHost host(empty.path(), [&asked] {
+        ++asked;
+        return LoadFeedbackModule(FeedbackModuleFile());
+    });
     for (int round = 0; round < 2; ++round)
         for (int s = 0; s < 8; ++s) host.PlaySound(static_cast<Sound>(s), 50);
-    SUCCEED();
+    EXPECT_EQ(asked, 0) << "no file to play, so no module to play it";
+    EXPECT_TRUE(console.Lines().isEmpty()) << console.Lines().join("|").toStdString();
 }
 
-TEST(QtHostTest, GeneratedSoundsPlayWithoutAnAudioDevice) {
-    QtHost host(QStringLiteral(ZUB_BUILD_DIR));
+// The program's module, watched: what the host gets from it and plays.
+struct WatchedModule final : feedback::Backend {
+    struct WatchedSound final : feedback::Sound {
+        std::unique_ptr<feedback::Sound> real;
+        int plays = 0;
+        bool Failed() const override { return real->Failed(); }
+        bool Ready() const override { return real->Ready(); }
+        void Play(int volume) override {
+            ++plays;
+            real->Play(volume);
+        }
+    };
+
+    explicit WatchedModule(feedback::Backend& m) : module(m) {}
+    std::unique_ptr<feedback::Sound> LoadSound(const QString& file) override {
+        auto sound = std::make_unique<WatchedSound>();
+        sound->real = module.LoadSound(file);
+        sounds.push_back(sound.get());
+        return sound;
+    }
+    std::unique_ptr<feedback::Voice> OpenVoice(const QString& engine, std::function<void()> done) override {
+        return module.OpenVoice(engine, [this, done = std::move(done)] {
+            ++finished;
+            done();
+        });
+    }
+    bool AllRead() const {
+        return std::all_of(sounds.begin(), sounds.end(),
+                           [](const WatchedSound* s) { return s->Ready() || s->Failed(); });
+    }
+
+    feedback::Backend& module;
+    std::vector<WatchedSound*> sounds;  // owned by the host
+    int finished = 0;                   // texts the engine is done with: spoken, stopped or failed
+};
+
+TEST(QtHostTest, EveryGeneratedSoundIsReadAndPlaysWithoutAnAudioDevice) {
+    feedback::Backend* module = LoadFeedbackModule(FeedbackModuleFile());
+    ASSERT_NE(module, nullptr);
+    WatchedModule watched(*module);
+    QtHost host(QStringLiteral(ZUB_BUILD_DIR), [&watched] { return &watched; });
     for (int s = 0; s < 8; ++s) host.PlaySound(static_cast<Sound>(s), 100);
     host.PlaySound(Sound::Click, 0);
-    // Let the sample loader finish before the effects go away with the host.
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    SUCCEED();
+    ASSERT_EQ(watched.sounds.size(), 8u);
+    EXPECT_TRUE(SettleUntil([&watched] { return watched.AllRead(); }));
+    // Once read, the host keeps every one and plays it again.
+    for (int s = 0; s < 8; ++s) host.PlaySound(static_cast<Sound>(s), 100);
+    for (int s = 0; s < 8; ++s) {
+        SCOPED_TRACE(kSoundFiles[s]);
+        const WatchedModule::WatchedSound& sound = *watched.sounds[static_cast<std::size_t>(s)];
+        EXPECT_TRUE(sound.Ready());
+        EXPECT_FALSE(sound.Failed());
+        EXPECT_EQ(sound.plays, static_cast<Sound>(s) == Sound::Click ? 3 : 2);
+    }
 }
 
 // Qt Multimedia warns at every sound where no audio device exists; the program says so
@@ -335,13 +386,17 @@ TEST(FeedbackModuleDeathTest, AMissingAudioDeviceIsToldInOneLineOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            QtHost host(QStringLiteral(ZUB_BUILD_DIR));
-            for (int round = 0; round < 3; ++round)
-                for (int s = 0; s < 8; ++s) host.PlaySound(static_cast<Sound>(s), 100);
-            host.Speak("one");
-            QElapsedTimer clock;
-            clock.start();
-            while (clock.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            feedback::Backend* module = LoadFeedbackModule(FeedbackModuleFile());
+            if (!module) std::exit(1);
+            {
+                WatchedModule watched(*module);
+                QtHost host(QStringLiteral(ZUB_BUILD_DIR), [&watched] { return &watched; });
+                for (int round = 0; round < 3; ++round)
+                    for (int s = 0; s < 8; ++s) host.PlaySound(static_cast<Sound>(s), 100);
+                host.Speak("one");
+                // Read sounds start playing and the text is over: all they had to say is said.
+                SettleUntil([&watched] { return watched.AllRead() && watched.finished > 0; });
+            }  // the speech engine's thread ends with the host, not inside the exit
             qWarning("a real problem");
             std::exit(0);
         },

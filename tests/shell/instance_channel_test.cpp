@@ -1,6 +1,6 @@
 // A second start on the data folder brings the running program's window to the front and
-// ends with no window of its own; only when nothing answers within a second does it say
-// that the calculator already runs.
+// ends with no window of its own; only when nothing answers within two seconds and the
+// lock is still held does it say that the calculator already runs.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,7 +10,6 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <atomic>
 #include <cerrno>
@@ -20,23 +19,26 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include "engine/engine.h"
-#include "shell/app/instance_call.h"
-#include "shell/app/instance_channel.h"
-#include "shell/app/instance_lock.h"
-#include "shell/app/instance_server.h"
 #include "shell/files/memory_file.h"
 #include "shell/files/settings_file.h"
+#include "shell/instance/instance_call.h"
+#include "shell/instance/instance_channel.h"
+#include "shell/instance/instance_lock.h"
+#include "shell/instance/instance_server.h"
 #include "shell/window/main_window.h"
 #include "tests/shell/app_fixture.h"
-#include "tests/shell/hostile_entries.h"
+#include "tests/support/hostile_entries.h"
 #include "tests/support/qt_settle.h"
 
 namespace {
@@ -56,6 +58,23 @@ int BoundSocket(const QString& name) {
 
 // The socket file a crashed program leaves: nothing listens there any more.
 void LeaveStaleSocket(const QString& name) { ::close(BoundSocket(name)); }
+
+bool Writable(int fd) {
+    pollfd wait{fd, POLLOUT, 0};
+    return ::poll(&wait, 1, 0) == 1;
+}
+
+// The bytes sent that the other end has not read yet; 0 also once it has closed.
+int Unread(int fd) {
+    int bytes = 0;
+    return ::ioctl(fd, SIOCOUTQ, &bytes) == 0 ? bytes : 0;
+}
+
+// The other end has closed on it.
+bool HungUp(int fd) {
+    char byte;
+    return ::recv(fd, &byte, 1, MSG_PEEK) == 0;
+}
 
 // Another program at the name, on a thread of its own, so that a caller on the UI thread
 // may block on it. Without an answer it takes connections and never reads them.
@@ -129,20 +148,20 @@ protected:
                                       static_cast<std::size_t>(piece.size() - sent), MSG_NOSIGNAL);
                 if (n < 0 && errno != EAGAIN) break;  // the server closed on it
                 if (n > 0) sent += n;
-                Settle(1);
+                else SettleUntil([peer] { return Writable(peer); });
             }
-            Settle(20);
+            // Each piece reaches the server on its own.
+            SettleUntil([peer] { return Unread(peer) == 0; });
         }
         QByteArray heard;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < waitMs) {
-            Settle(5);
-            char buffer[256];
-            const auto n = ::recv(peer, buffer, sizeof buffer, 0);
-            if (n > 0) heard.append(buffer, static_cast<qsizetype>(n));
-            if (n == 0 || (n < 0 && errno != EAGAIN)) break;
-        }
+        SettleUntil(
+            [&] {
+                char buffer[256];
+                const auto n = ::recv(peer, buffer, sizeof buffer, 0);
+                if (n > 0) heard.append(buffer, static_cast<qsizetype>(n));
+                return n == 0 || (n < 0 && errno != EAGAIN);
+            },
+            waitMs);
         ::close(peer);
         return heard;
     }
@@ -202,12 +221,80 @@ TEST_F(InstanceServerTest, TheCallerGetsItsAnswerFromAnotherThread) {
     ASSERT_TRUE(server->Listen());
     std::atomic<int> answered{-1};
     std::thread caller([&] { answered = AskRunningCopyToRaise(name) ? 1 : 0; });
-    QElapsedTimer clock;
-    clock.start();
-    while (answered < 0 && clock.elapsed() < 5000) Settle(5);
+    SettleUntil([&answered] { return answered >= 0; });
     caller.join();
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(raised, 1);
+}
+
+int ConnectTo(const QString& name) {
+    const auto address = InstanceChannel::AddressOf(name);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address);
+    return fd;
+}
+
+TEST_F(InstanceServerTest, PeersThatSayNothingDoNotKeepASecondStartOut) {
+    ASSERT_TRUE(server->Listen());
+    std::vector<int> idle;
+    for (int n = 0; n < 8; ++n) idle.push_back(ConnectTo(name));
+    // They fill the server's room: it drops the longest waiting.
+    EXPECT_TRUE(SettleUntil([&] { return HungUp(idle.front()); }));
+    // And more that come back as soon as they are gone.
+    std::atomic<bool> stop{false};
+    std::thread reconnecting([&] {
+        int fds[6] = {-1, -1, -1, -1, -1, -1};
+        while (!stop) {
+            for (int& fd : fds) {
+                if (fd >= 0) ::close(fd);
+                fd = ConnectTo(name);
+            }
+            ::usleep(1000);
+        }
+        for (const int fd : fds) ::close(fd);
+    });
+    std::atomic<int> answered{-1};
+    std::thread caller([&] { answered = AskRunningCopyToRaise(name) ? 1 : 0; });
+    QElapsedTimer clock;
+    clock.start();
+    SettleUntil([&answered] { return answered >= 0; }, 10000);
+    const qint64 took = clock.elapsed();
+    stop = true;
+    caller.join();
+    reconnecting.join();
+    for (const int fd : idle) ::close(fd);
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_LT(took, 1500) << "not only once the silent ones were dropped";
+}
+
+TEST_F(InstanceServerTest, OnlyASocketIsReplacedAtTheName) {
+    const QTemporaryDir elsewhere;
+    for (const Hostile kind : {Hostile::Fifo, Hostile::LinkToFifo, Hostile::Folder}) {
+        SCOPED_TRACE(HostileName(kind));
+        PutHostile(kind, name, elsewhere.path());
+        server = std::make_unique<InstanceServer>(name, [this] { ++raised; });
+        EXPECT_FALSE(server->Listen());
+        EXPECT_TRUE(server->Problem().contains(name)) << server->Problem().toStdString();
+        EXPECT_TRUE(IsHostile(kind, name, elsewhere.path())) << "left as it was";
+        server.reset();
+        EXPECT_TRUE(IsHostile(kind, name, elsewhere.path()));
+        QDir(name).removeRecursively();
+        QFile::remove(name);
+    }
+    SCOPED_TRACE("a plain file");
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    server = std::make_unique<InstanceServer>(name, [this] { ++raised; });
+    EXPECT_FALSE(server->Listen());
+    server.reset();
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "kept");
+    file.remove();
 }
 
 class SecondStartTest : public AppTest {
@@ -220,16 +307,15 @@ TEST_F(SecondStartTest, TheRunningProgramComesToTheFront) {
     LeaveStaleSocket(stale);  // left by a program that crashed before this one
     Start();
     Window().showMinimized();
-    Settle(50);
-    ASSERT_TRUE(Window().isMinimized());
+    ASSERT_TRUE(SettleUntil([this] { return Window().isMinimized(); }));
 
     std::atomic<int> answered{-1};
     std::thread second([&] { answered = AskRunningCopyToRaise(ServerName()) ? 1 : 0; });
-    QElapsedTimer clock;
-    clock.start();
-    while (answered < 0 && clock.elapsed() < 5000) Settle(5);
+    SettleUntil([&answered] { return answered >= 0; });
     second.join();
-    Settle(50);
+    SettleUntil([this] {
+        return !Window().isMinimized() && Window().isVisible() && Window().isActiveWindow();
+    });
     EXPECT_EQ(answered, 1);
     EXPECT_FALSE(Window().isMinimized());
     EXPECT_TRUE(Window().isVisible());
@@ -237,6 +323,41 @@ TEST_F(SecondStartTest, TheRunningProgramComesToTheFront) {
 
     Quit();
     EXPECT_FALSE(QFileInfo::exists(stale)) << "the socket goes with the program";
+}
+
+TEST_F(SecondStartTest, AStartWhileTheRunningCopyQuitsStartsOnceTheCopyHasGone) {
+    Put(Files::kSettingsFileName, R"({"DECS":6})");
+    QLockFile other(Path(kInstanceLockName));
+    ASSERT_TRUE(other.tryLock(0));
+    const int listening = BoundSocket(ServerName());
+    ASSERT_EQ(::listen(listening, 8), 0);
+    // The running copy takes the call and quits instead of answering.
+    std::thread quitting([&] {
+        pollfd wait{listening, POLLIN, 0};
+        if (::poll(&wait, 1, 10000) == 1) ::close(::accept(listening, nullptr, nullptr));
+        ::close(listening);
+        QFile::remove(ServerName());
+        other.unlock();
+    });
+    app = std::make_unique<App>([this](const QString& text) { messages << text; });
+    const bool started = app->Start();
+    quitting.join();
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(Settings_Vars::nDecs, 6);
+}
+
+TEST_F(SecondStartTest, ACopyThatIsAskedToQuitNoLongerAnswers) {
+    Start();
+    std::raise(SIGTERM);
+    ASSERT_TRUE(SettleUntil([this] { return !Window().isVisible(); }));
+    std::atomic<int> answered{-1};
+    std::thread second([&] { answered = AskRunningCopyToRaise(ServerName(), 300) ? 1 : 0; });
+    SettleUntil([&answered] { return answered >= 0; });
+    second.join();
+    EXPECT_EQ(answered, 0) << "it would hand over to a copy that is going";
+    Quit();
 }
 
 struct AtTheName {
@@ -292,7 +413,7 @@ TEST_F(SecondStartTest, ASecondStartEndsWithoutAWindowAndTouchesNoFile) {
                 EXPECT_EQ(program->Heard(), kRequest);
             }
             if (c.waits) {
-                EXPECT_GE(took, 1000) << "the running program had a second to answer";
+                EXPECT_GE(took, 2000) << "the running program had two seconds to answer";
             }
             EXPECT_LT(took, c.waits ? 3000 : 1000);
         }
@@ -320,16 +441,14 @@ TEST(SecondProgramTest, HandsOverToTheFirstAndExitsWithZero) {
     ASSERT_TRUE(first.waitForStarted());
 
     const QString folder = home.filePath("data/ZubSoftware/Zub-Q7K");
-    QElapsedTimer clock;
-    clock.start();
-    while (!QFileInfo::exists(InstanceChannel::ServerName(folder)) && clock.elapsed() < 20000)
-        QThread::msleep(20);
-    ASSERT_TRUE(QFileInfo::exists(InstanceChannel::ServerName(folder))) << "the first one listens";
+    ASSERT_TRUE(SettleUntil([&folder] { return QFileInfo::exists(InstanceChannel::ServerName(folder)); }, 20000))
+        << "the first one listens";
     const QStringList before = QDir(folder).entryList(QDir::Files);
 
     QProcess second;
     second.setProcessEnvironment(env);
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     second.start(program, {});
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);

@@ -250,7 +250,7 @@ TEST_F(MenuBarTest, TheOnKeyHidesTheMenusWhileTheCalculatorIsOff) {
     EXPECT_TRUE(Item("mEditReset")->isEnabled());
 
     PressOn();
-    Settle(50);
+    SettlePast(50);  // a size the platform gives back late would be taken for a drag by then
     ASSERT_FALSE(Global_Variables::bOFF);
     for (const char* menu : {"MenuFile", "MenuEdit", "MenuView"})
         EXPECT_TRUE(Item(menu)->isVisible()) << menu;

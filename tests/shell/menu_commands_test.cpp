@@ -168,7 +168,7 @@ TEST_F(MenuCommandTest, AScreenBeyondTheWindowsLargestSizeGivesTheLargestScale) 
     // A layout after the largest one is exact too.
     Choose("mViewSmall");
     EXPECT_EQ(Client(), QSize(600, 350));
-    Settle(50);
+    SettlePast(50);  // a size the platform gives back late would be taken for a drag by then
     EXPECT_EQ(Client(), QSize(600, 350));
     EXPECT_EQ(Global_Variables::scrScale, 0.25);
 }
@@ -431,7 +431,7 @@ TEST_F(MenuCommandTest, CommandsThatChangeTheCalculatorStopARunningProgramFirst)
         EXPECT_FALSE(bPrgRun);
         EXPECT_FALSE(Face().RSTimer()->isActive());
         EXPECT_EQ(host.rows.front(), (TapeRow{"→STOP", ""})) << "stopped as a key stops it";
-        Settle(150);
+        SettlePast(Face().RSTimer()->interval() * 3 / 2);
         EXPECT_FALSE(bPrgRun) << "nothing starts again at the next tick";
     }
     EXPECT_EQ(settingsShown, 1);

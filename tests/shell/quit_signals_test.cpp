@@ -1,10 +1,11 @@
 // SIGTERM, SIGHUP and SIGINT quit the way closing the window does, so the session files
-// are written; a further signal while the program quits ends it at once.
+// are written; further signals leave the quit to write them, until it has hung a while.
 #include "shell/app/quit_signals.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
@@ -127,26 +128,37 @@ const Moment kMoments[] = {
          std::exit(asked ? 0 : 3);
      },
      false},
-    {"a second signal before the quit has run ends it",
+    {"a second signal at once, as from a closed terminal, leaves the quit to run",
      [](int signal) {
-         QuitSignals handlers([] {});
+         int asked = 0;
+         QuitSignals handlers([&] { ++asked; });
          std::raise(signal);
          std::raise(signal);
+         ProcessEvents();
+         std::exit(asked == 1 ? 0 : 3);
+     },
+     false},
+    {"a signal while the files are written leaves them to be written",
+     [](int signal) {
+         QuitSignals handlers([] { std::exit(3); });
+         QuitSignals::MarkQuitting();
+         std::raise(signal);
+         ProcessEvents();
          std::exit(0);
      },
-     true},
-    {"a second signal after the quit was asked for ends it",
+     false},
+    {"a second signal once the quit has run out of patience ends it",
      [](int signal) {
-         QuitSignals handlers([] {});
+         QuitSignals handlers([] {}, 0);
          std::raise(signal);
          ProcessEvents();
          std::raise(signal);
          std::exit(0);
      },
      true},
-    {"a signal while the files are written ends it",
+    {"a signal once the writing has run out of patience ends it",
      [](int signal) {
-         QuitSignals handlers([] {});
+         QuitSignals handlers([] {}, 0);
          QuitSignals::MarkQuitting();
          std::raise(signal);
          std::exit(0);
@@ -154,7 +166,7 @@ const Moment kMoments[] = {
      true},
 };
 
-TEST(QuitSignalsDeathTest, AFurtherSignalDuringTheQuitEndsTheProcessAtOnce) {
+TEST(QuitSignalsDeathTest, FurtherSignalsEndTheProcessOnlyOnceTheQuitHasHung) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const Moment& m : kMoments) {
         for (const Signal& s : kSignals) {
@@ -173,33 +185,33 @@ struct QuitBegun {
     bool bySignal;  // the quit was asked for by a signal; otherwise by closing the window
 };
 
-TEST_F(QuitSignalsTest, ASignalWhileTheProgramQuitsEndsItAtOnce) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(QuitSignalsTest, ASignalWhileTheProgramQuitsLeavesTheFilesToBeWritten) {
     const QuitBegun cases[] = {{"a second signal", true}, {"a signal after a close", false}};
-    Put("in the way", "a file");
     for (const QuitBegun& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EXIT(
-            {
-                app = std::make_unique<App>([raised = false](const QString& text) mutable {
-                    // The quit's first message is up when the one signal comes.
-                    if (!raised && text.startsWith(QLatin1String("Error Saving"))) {
-                        raised = true;
-                        std::raise(SIGTERM);
-                    }
-                });
-                app->Start();
-                if (c.bySignal)
-                    std::raise(SIGTERM);
-                else
-                    Window().close();
-                ProcessEvents();
-                if (Window().isVisible()) std::exit(3);
-                Global_Variables::AppFolder = Path("in the way").toStdString();
-                app->Quit();
-                std::exit(0);
-            },
-            ::testing::KilledBySignal(SIGTERM), "");
+        ResetEngine();
+        QFile::remove(Path(kMemoryFileName));
+        QStringList shown;
+        app = std::make_unique<App>([&](const QString& text) {
+            shown << text;
+            // The quit's first message is up when the signal comes.
+            if (text.startsWith(QLatin1String("Error Saving"))) std::raise(SIGTERM);
+        });
+        ASSERT_TRUE(app->Start());
+        // The settings cannot be written, the memory file after them can.
+        ASSERT_TRUE(QDir().mkpath(Path(kSettingsFileName)));
+        Calculator::X() = 6.5;
+        const QByteArray memory = Files::MemoryFileText();
+        if (c.bySignal)
+            std::raise(SIGTERM);
+        else
+            Window().close();
+        ProcessEvents();
+        ASSERT_FALSE(Window().isVisible());
+        Quit();
+        EXPECT_EQ(shown.size(), 1) << shown.join("|").toStdString();
+        EXPECT_EQ(Contents(kMemoryFileName), memory);
+        ASSERT_TRUE(QDir(Path(kSettingsFileName)).removeRecursively());
     }
 }
 

@@ -15,7 +15,7 @@
 #include "shell/files/memory_file.h"
 #include "shell/files/settings_file.h"
 #include "tests/shell/files_fixture.h"
-#include "tests/shell/hostile_entries.h"
+#include "tests/support/hostile_entries.h"
 
 namespace {
 

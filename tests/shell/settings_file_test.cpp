@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -229,6 +231,44 @@ TEST(ShortcutTableText, KeepsUsablePairsInTheirOrder) {
     }
 }
 
+// The number forms a shortcut text has always been read with.
+TEST(ShortcutTableText, ReadsEachNumberFormAsBefore) {
+    const ShortcutCase cases[] = {
+        {"signs and leading zeros", "+97=+3//00098=007", Pairs{{97, 3}, {98, 7}}},
+        {"a point with no digits after it", "97.=3.", Pairs{{97, 3}}},
+        {"a point with no digits before it", ".97e2=.5", Pairs{{97, 0}}},
+        {"exponents of either case and sign", "9.7E+1=3//9800e-2=4", Pairs{{97, 3}, {98, 4}}},
+        {"an exponent without digits is no exponent", "97e=3//98e+=4//99E-x=5",
+         Pairs{{97, 3}, {98, 4}, {99, 5}}},
+        {"text after the number", "97abc=3xyz//98 =4", Pairs{{97, 3}, {98, 4}}},
+        {"an index without a number is 0", "97=//98=x//99= 5", Pairs{{97, 0}, {98, 0}, {99, 0}}},
+        {"an index just below 0 truncates to 0", "97=-0.9//98=-1e-400", Pairs{{97, 0}, {98, 0}}},
+        {"the largest index, truncated", "97=38.99//98=39", Pairs{{97, 38}}},
+        {"the first and last codes", "1=2//1114111=3//1114112=4", Pairs{{1, 2}, {1114111, 3}}},
+        {"a code just below 1 is dropped", "0.99=2//-0=3//65=4", Pairs{{65, 4}}},
+        {"a negative code is dropped", "-97=3//65=4", Pairs{{65, 4}}},
+        {"many digits", "000000000000000000000000097=3//65.000000000000000000001=4",
+         Pairs{{97, 3}, {65, 4}}},
+        {"a code beyond 64 bits", "99999999999999999999=3//65=4", Pairs{{65, 4}}},
+        {"a code as an exponent", "1e6=3//1E+2=4", Pairs{{1000000, 3}, {100, 4}}},
+        {"leading white space is no number", " 97=3//\t98=4//65=5", Pairs{{65, 5}}},
+        {"other digits than 0-9 are no number", "\u0669\u0667=3//\uff19\uff17=3//65=5",
+         Pairs{{65, 5}}},
+        {"hexadecimal is read as 0", "0x61=3//65=5", Pairs{{65, 5}}},
+        {"a single slash stays in its piece", "97=3/98=4//99=5", Pairs{{97, 3}, {99, 5}}},
+        {"three slashes leave one to the next piece", "97=3///98=4//99=5",
+         Pairs{{97, 3}, {99, 5}}},
+    };
+    for (const ShortcutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto table = Files::ShortcutTableFromText(QString::fromUtf8(c.text));
+        ASSERT_EQ(table.has_value(), c.expected.has_value());
+        if (table) {
+            EXPECT_EQ(table->Pairs(), *c.expected);
+        }
+    }
+}
+
 TEST_F(SettingsFileTest, AHugeShortcutTableIsReadInItsOrderByTheSameRules) {
     // Every code once in a first run, then every third again with another index, with
     // unusable pieces between them.
@@ -262,6 +302,39 @@ TEST(ShortcutTableText, IsWrittenInTheTablesOrder) {
     EXPECT_EQ(Files::ShortcutTableText(table), QString());
     table.Set(98, 12), table.Set(97, 11), table.Set(8, 29);
     EXPECT_EQ(Files::ShortcutTableText(table), QStringLiteral("98=12//97=11//8=29"));
+}
+
+// Whatever the table holds is written as plain decimal numbers, and what the reader
+// takes comes back as it was.
+TEST(ShortcutTableText, WritesEveryValueAsPlainDecimals) {
+    struct Case {
+        const char* name;
+        Pairs pairs;
+        const char* text;
+        bool readBack;
+    };
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    const Case cases[] = {
+        {"the factory's control keys", {{8, 29}, {9, 28}, {13, 30}}, "8=29//9=28//13=30", true},
+        {"the first and last code and index", {{1, 0}, {1114111, 38}}, "1=0//1114111=38", true},
+        {"ten thousands without grouping", {{65536, 10}}, "65536=10", true},
+        {"negative values", {{-5, 3}, {97, -1}}, "-5=3//97=-1", false},
+        {"the 64-bit extremes", {{kMax, 0}, {kMin, 38}},
+         "9223372036854775807=0//-9223372036854775808=38", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShortcutTable table;
+        for (const auto& [code, index] : c.pairs) table.Set(code, index);
+        const QString text = Files::ShortcutTableText(table);
+        EXPECT_EQ(text.toStdString(), c.text);
+        if (c.readBack) {
+            const auto again = Files::ShortcutTableFromText(text);
+            ASSERT_TRUE(again.has_value());
+            EXPECT_EQ(again->Pairs(), c.pairs);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "tests/shell/window_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
 #include "face/calc_container.h"
 #include "face/panes.h"
 #include "shell/window/screen_area.h"
@@ -38,6 +42,17 @@ void WindowTest::Drag(QSize size) {
     // The user drags the whole window; the menu bar, when there is one, stays on top.
     window->resize(size.width(), size.height() + window->height() - ClientSize().height());
     Settle();
+}
+
+void WindowTest::DragToItsEnd(QSize size) {
+    // The window's one timer of its own is the one that ends a drag.
+    const QList<QTimer*> timers = window->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(timers.size(), 1);
+    QObject watch;
+    bool ended = false;
+    QObject::connect(timers.front(), &QTimer::timeout, &watch, [&ended] { ended = true; });
+    Drag(size);
+    EXPECT_TRUE(SettleUntil([&ended] { return ended; })) << "the drag never ended";
 }
 
 void WindowTest::UseArea(const QRect& area) {

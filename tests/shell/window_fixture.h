@@ -26,6 +26,8 @@ protected:
     void Open();
     // What the user's drag does: the window's client area becomes size.
     void Drag(QSize size);
+    // A drag and then the window's layout at its end, once the drag has been still a while.
+    void DragToItsEnd(QSize size);
 
     // The first screen's available area, as the window sees it, until the test ends.
     void UseArea(const QRect& area);

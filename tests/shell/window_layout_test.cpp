@@ -205,8 +205,7 @@ TEST_F(WindowTest, AfterAWindowManagersResizeTheWholeWindowStaysOnTheArea) {
         window->UpdateLayout();
         window->move(c.from);
         Settle();
-        Drag(c.client);
-        Settle(400);  // the end of the resize lays the window out once more
+        DragToItsEnd(c.client);
         EXPECT_TRUE(area.contains(window->frameGeometry()));
         EXPECT_GE(Global_Variables::scrScale, 0.3) << "the face still grew";
     }
@@ -270,8 +269,7 @@ TEST_F(WindowTest, TheLayoutsOwnSizeNeverMovesTheScale) {
 
 TEST_F(WindowTest, TheEndOfADragLaysTheWindowOutOnceMore) {
     Open();
-    Drag({1000, 1000});
-    Settle(400);
+    DragToItsEnd({1000, 1000});
     EXPECT_EQ(Global_Variables::scrScale, 1000.0 / 2400);
     EXPECT_EQ(ClientSize(), QSize(1000, 583));
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 void Settle(int milliseconds) {
     QElapsedTimer timer;
@@ -19,4 +20,14 @@ bool SettleUntil(const std::function<bool()>& done, int deadlineMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
+}
+
+void SettlePast(int milliseconds) {
+    QTimer probe;
+    probe.setSingleShot(true);
+    probe.setTimerType(Qt::PreciseTimer);
+    bool fired = false;
+    QObject::connect(&probe, &QTimer::timeout, [&fired] { fired = true; });
+    probe.start(milliseconds);
+    while (!fired) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }

@@ -5,6 +5,14 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/engine.h"
 #include "face/calc_container.h"
 #include "face/panes.h"
@@ -190,6 +198,38 @@ TEST_F(TapeButtonTest, ClearEmptiesTheTapeAndLeavesTracingAlone) {
     Settle();
     EXPECT_EQ(Rows(), (RowList{{"", "+2.00"}, {"[ √x ] =", "+1.41"}}));
     EXPECT_EQ(tape->lbList()->FirstShownRow(), 0) << "the tape starts anew at the top";
+}
+
+// The process's resident memory in KiB, or -1 where the system does not tell.
+[[maybe_unused]] long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+TEST_F(TapeButtonTest, ClearingAFullTapeGivesItsMemoryBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the heap is not glibc's";
+#else
+    // Filled as a traced run fills it: the events handled between the rows leave blocks
+    // of their own among the rows' blocks. Without the typing sound only the rows grow.
+    Settings_Vars::bEffSnd = false;
+    malloc_trim(0);  // what earlier tests freed is not counted
+    const long empty = ResidentKiB();
+    if (empty < 0) GTEST_SKIP() << "no resident size to read";
+    for (std::size_t n = 0; n < TapeModel::kMaxRows; ++n) {
+        tape->PrintKey(n % 2 ? "[ + ] =" : "003-40", n % 2 ? "+4.50" : "");
+        if (n % 1000 == 0) QCoreApplication::processEvents();
+    }
+    Settle();
+    const long full = ResidentKiB();
+    ASSERT_GT(full - empty, 8 * 1024) << "the rows take megabytes";
+    Click(*tape->buClear());
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_LT(ResidentKiB() - empty, (full - empty) / 2)
+        << "KiB resident: " << empty << " empty, " << full << " full";
+#endif
 }
 
 TEST_F(TapeButtonTest, APressDrawsTheButtonPressedWhileItsWorkRuns) {

@@ -23,7 +23,8 @@ Fit FitInto(const QFont& font, int width, const QString& text) {
         const int size = QFontInfo(font).pixelSize();
         // In proportion first; hinting may leave it a little wide, then a pixel less.
         int fitted = static_cast<int>(std::floor(size * width / wide));
-        fitted = std::max(kSmallestPixelSize, std::min(size - 1, fitted));
+        // A font already at the smallest size stays there.
+        fitted = std::clamp(fitted, kSmallestPixelSize, std::max(kSmallestPixelSize, size - 1));
         for (;; --fitted) {
             fit.font.setPixelSize(fitted);
             if (fitted <= kSmallestPixelSize || Advance(fit.font, text) <= width) break;

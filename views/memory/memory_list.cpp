@@ -43,7 +43,7 @@ private:
 }  // namespace
 
 MemoryList::MemoryList(QWidget* parent, int firstColumnWidth, MemoryListModel& rows)
-    : QTableView(parent), rows_(rows), firstColumnWidth_(firstColumnWidth) {
+    : QTableView(parent), rows_(rows) {
     setModel(&rows_);
     setItemDelegate(new CellDelegate(*this));
     setFocusPolicy(Qt::NoFocus);

@@ -45,7 +45,6 @@ public:
     void SetBoldRow(int row) { boldRow_ = row; }
     int BoldRow() const { return boldRow_; }
 
-    int FirstColumnWidth() const { return firstColumnWidth_; }
     // Repaints one row, or nothing for a row outside the list.
     void UpdateRow(int row);
     // Whether any part of the row stands in the viewport now.
@@ -64,7 +63,6 @@ protected:
 
 private:
     MemoryListModel& rows_;
-    int firstColumnWidth_;
     int selectedRow_ = -1;
     int boldRow_ = -1;
     int pendingRow_ = -1;  // to bring into view

@@ -16,6 +16,8 @@ public:
     virtual ~Sound() = default;
     // The file could not be read or decoded.
     virtual bool Failed() const = 0;
+    // The file has been read and decoded.
+    virtual bool Ready() const = 0;
     // Starts the sound (0..100); a sound still loading starts once it is read.
     virtual void Play(int volume) = 0;
 };

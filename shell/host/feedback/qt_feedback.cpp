@@ -12,6 +12,7 @@ class EffectSound final : public feedback::Sound {
 public:
     explicit EffectSound(const QString& file) { effect_.setSource(QUrl::fromLocalFile(file)); }
     bool Failed() const override { return effect_.status() == QSoundEffect::Error; }
+    bool Ready() const override { return effect_.status() == QSoundEffect::Ready; }
     void Play(int volume) override {
         effect_.setVolume(volume / 100.0);
         effect_.play();

@@ -1,23 +1,26 @@
-#include "shell/app/instance_server.h"
+#include "shell/instance/instance_server.h"
 
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "shell/app/instance_channel.h"
+#include "shell/instance/instance_channel.h"
 
 namespace {
-// A peer that has not sent the request by then is dropped, and only a few at a time are
-// heard: nothing a peer does keeps the program busy.
+// A peer that has not sent the request by then is dropped, and only a few at a time wait
+// for theirs, the longest waiting making room for a new one: nothing a peer does keeps
+// the program busy, and peers that say nothing cannot keep a second start out.
 constexpr int kPeerTimeMs = 2000;
-constexpr int kMostPeers = 4;
+constexpr std::size_t kMostWaiting = 4;
 }  // namespace
 
 // One accepted connection: it reads no more than the request, answers it once and closes.
@@ -26,18 +29,32 @@ public:
     Peer(int socket, InstanceServer& server)
         : QObject(&server), server_(server), socket_(socket),
           notifier_(socket, QSocketNotifier::Read, this) {
-        ++server_.peers_;
-        connect(&notifier_, &QSocketNotifier::activated, this, [this] {
-            if (Read()) server_.Answered();
-        });
+        server_.waiting_.push_back(this);
+        connect(&notifier_, &QSocketNotifier::activated, this, [this] { Hear(); });
         QTimer::singleShot(kPeerTimeMs, this, [this] { Close(); });
     }
     ~Peer() override {
         ::close(socket_);
-        --server_.peers_;
+        Forget();
+    }
+
+    // Whatever has come in: a second start sends its request right after it connects.
+    void Hear() {
+        if (Read()) server_.Answered();
+    }
+
+    void Close() {
+        notifier_.setEnabled(false);
+        Forget();
+        deleteLater();
     }
 
 private:
+    void Forget() {
+        auto& waiting = server_.waiting_;
+        waiting.erase(std::remove(waiting.begin(), waiting.end(), this), waiting.end());
+    }
+
     // Returns true once the whole request is in and answered.
     bool Read() {
         using InstanceChannel::kRequest;
@@ -56,11 +73,6 @@ private:
             ::send(socket_, answer.constData(), static_cast<std::size_t>(answer.size()), MSG_NOSIGNAL);
         Close();
         return true;
-    }
-
-    void Close() {
-        notifier_.setEnabled(false);
-        deleteLater();
     }
 
     InstanceServer& server_;
@@ -84,35 +96,53 @@ InstanceServer::~InstanceServer() {
 
 bool InstanceServer::Listen() {
     if (socket_ >= 0) return true;
+    problem_.clear();
     const auto address = InstanceChannel::AddressOf(name_);
-    if (!address) return false;
+    if (!address) return Fail(QStringLiteral("the name is too long for a socket"));
     socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (socket_ < 0) return false;
+    if (socket_ < 0) return Fail(QString::fromLocal8Bit(std::strerror(errno)));
     const auto* at = reinterpret_cast<const sockaddr*>(&*address);
     bool bound = ::bind(socket_, at, sizeof *address) == 0;
-    // A socket left by a crashed program: the lock it held is ours now.
-    if (!bound && errno == EADDRINUSE && QFile::remove(name_))
-        bound = ::bind(socket_, at, sizeof *address) == 0;
-    if (!bound || ::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(socket_, 8) != 0) {
-        if (bound) QFile::remove(name_);
-        ::close(socket_);
-        socket_ = -1;
-        return false;
+    int error = errno;
+    if (!bound && error == EADDRINUSE) {
+        // A socket left by a crashed program: the lock it held is ours now. Anything else
+        // there is not ours to remove.
+        struct stat entry {};
+        if (::lstat(address->sun_path, &entry) == 0 && !S_ISSOCK(entry.st_mode))
+            return Fail(QStringLiteral("something that is not a socket has its name"));
+        if (QFile::remove(name_)) bound = ::bind(socket_, at, sizeof *address) == 0;
+        error = errno;
+    }
+    if (!bound) return Fail(QString::fromLocal8Bit(std::strerror(error)));
+    if (::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(socket_, SOMAXCONN) != 0) {
+        error = errno;
+        QFile::remove(name_);
+        return Fail(QString::fromLocal8Bit(std::strerror(error)));
     }
     notifier_ = new QSocketNotifier(socket_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &InstanceServer::Accept);
     return true;
 }
 
+bool InstanceServer::Fail(const QString& reason) {
+    if (socket_ >= 0) ::close(socket_);
+    socket_ = -1;
+    problem_ = QStringLiteral("A second start on this data folder cannot bring this window to "
+                              "the front: the socket \"%1\" cannot be made: %2.")
+                   .arg(name_, reason);
+    return false;
+}
+
 void InstanceServer::Accept() {
     for (;;) {
         const int peer = ::accept4(socket_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (peer < 0) return;
-        if (peers_ >= kMostPeers || !InstanceChannel::PeerIsThisUser(peer)) {
+        if (!InstanceChannel::PeerIsThisUser(peer)) {
             ::close(peer);
             continue;
         }
-        new Peer(peer, *this);
+        if (waiting_.size() >= kMostWaiting) waiting_.front()->Close();
+        (new Peer(peer, *this))->Hear();
     }
 }
 

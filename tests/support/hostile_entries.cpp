@@ -1,4 +1,4 @@
-#include "tests/shell/hostile_entries.h"
+#include "tests/support/hostile_entries.h"
 
 #include <fcntl.h>
 #include <sys/inotify.h>

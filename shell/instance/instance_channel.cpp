@@ -1,4 +1,4 @@
-#include "shell/app/instance_channel.h"
+#include "shell/instance/instance_channel.h"
 
 #include <QCryptographicHash>
 #include <QDir>

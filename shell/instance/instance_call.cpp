@@ -1,4 +1,4 @@
-#include "shell/app/instance_call.h"
+#include "shell/instance/instance_call.h"
 
 #include <QDeadlineTimer>
 
@@ -10,7 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "shell/app/instance_channel.h"
+#include "shell/instance/instance_channel.h"
 
 namespace {
 
@@ -41,27 +41,32 @@ Connected Connect(int socket, const sockaddr_un& address) {
     return Connected::Never;
 }
 
-bool Exchange(int socket, const QDeadlineTimer& deadline) {
+enum class Answer { Raised, Cut, Stranger };
+
+// Cut when the connection ended before the answer: the running program may have had its
+// hands full, and a new connection may still get through.
+Answer Exchange(int socket, const QDeadlineTimer& deadline) {
     using InstanceChannel::kAnswer;
     using InstanceChannel::kRequest;
-    if (!InstanceChannel::PeerIsThisUser(socket)) return false;
+    if (!InstanceChannel::PeerIsThisUser(socket)) return Answer::Stranger;
     qsizetype sent = 0;
     while (sent < kRequest.size()) {
-        if (!Ready(socket, POLLOUT, deadline)) return false;
+        if (!Ready(socket, POLLOUT, deadline)) return Answer::Cut;
         const auto n = ::send(socket, kRequest.constData() + sent,
                               static_cast<std::size_t>(kRequest.size() - sent), MSG_NOSIGNAL);
-        if (n < 0 && errno != EAGAIN && errno != EINTR) return false;
+        if (n < 0 && errno != EAGAIN && errno != EINTR) return Answer::Cut;
         if (n > 0) sent += n;
     }
     QByteArray got(kAnswer.size(), '\0');
     qsizetype have = 0;
     while (have < kAnswer.size()) {
-        if (!Ready(socket, POLLIN, deadline)) return false;
+        if (!Ready(socket, POLLIN, deadline)) return Answer::Cut;
         const auto n = ::recv(socket, got.data() + have, static_cast<std::size_t>(kAnswer.size() - have), 0);
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) return false;
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) return Answer::Cut;
         if (n > 0) have += n;
+        if (!kAnswer.startsWith(got.left(have))) return Answer::Stranger;
     }
-    return got == kAnswer;
+    return Answer::Raised;
 }
 
 }  // namespace
@@ -74,9 +79,12 @@ bool AskRunningCopyToRaise(const QString& serverName, int waitMs) {
         const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (socket < 0) return false;
         const Connected connected = Connect(socket, *address);
-        const bool answered = connected == Connected::Yes && Exchange(socket, deadline);
+        const Answer answer =
+            connected == Connected::Yes ? Exchange(socket, deadline) : Answer::Cut;
         ::close(socket);
-        if (connected != Connected::NotYet || deadline.hasExpired()) return answered;
+        if (answer == Answer::Raised) return true;
+        if (connected == Connected::Never || answer == Answer::Stranger || deadline.hasExpired())
+            return false;
         ::usleep(static_cast<useconds_t>(std::min(kRetryMs, Remaining(deadline))) * 1000);
     }
 }

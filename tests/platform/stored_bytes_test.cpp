@@ -13,7 +13,7 @@
 #include <iostream>
 #include <optional>
 
-#include "tests/shell/hostile_entries.h"
+#include "tests/support/hostile_entries.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QSocketNotifier;
 
@@ -19,17 +20,23 @@ public:
     // Closes every connection and removes the socket.
     ~InstanceServer() override;
 
+    // Only a socket is replaced at the name; false, with the reason in Problem(), when
+    // the name cannot be listened on.
     bool Listen();
+    const QString& Problem() const { return problem_; }
 
 private:
     class Peer;
 
     void Accept();
     void Answered();
+    bool Fail(const QString& reason);
 
     QString name_;
     std::function<void()> raise_;
     int socket_ = -1;
     QSocketNotifier* notifier_ = nullptr;
-    int peers_ = 0;
+    // The peers whose request has not come yet, the longest waiting first.
+    std::vector<Peer*> waiting_;
+    QString problem_;
 };
