@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QImage>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "face/calc_container.h"
 #include "face/display/digit_strip.h"
 #include "face/display/display_frame.h"
+#include "face/pictures/picture_jobs.h"
 #include "face/pictures/pictures.h"
 #include "face/pictures/scaled_picture.h"
 #include "bench/qt_benchmarks.h"
@@ -23,6 +25,11 @@ namespace {
 void Forget() {
     Pictures::SetFolder(QCoreApplication::applicationDirPath());
     QCoreApplication::processEvents();
+}
+
+// The pictures asked for are made off the event loop: waits until they are handed over.
+void WaitForPictures() {
+    while (PictureJobsPending() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void DecodeKeyboardPicture(benchmark::State& state) {
@@ -43,7 +50,10 @@ void ResamplePanel(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         // A new size each time, so that nothing comes from the face's own cache.
-        benchmark::DoNotOptimize(ScaledPicture("KxNxN", QRect(), size + QSize(0, n++ % 2)));
+        const QSize next = size + QSize(0, n++ % 2);
+        ScaledPicture("KxNxN", next, nullptr);
+        WaitForPictures();
+        benchmark::DoNotOptimize(ScaledPicture("KxNxN", next, nullptr));
     }
 }
 
@@ -73,6 +83,8 @@ void FirstDrawingOfTheFace(benchmark::State& state) {
         Forget();
         face.DspNumber(" 0.00");
         state.ResumeTiming();
+        face.grab();
+        WaitForPictures();
         benchmark::DoNotOptimize(face.grab());
     }
 }

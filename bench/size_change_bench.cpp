@@ -1,10 +1,13 @@
 // How long a size command and the first f or g after it keep the event loop busy: the
 // main window laid out at a new scale and painted, then a prefix key pressed and painted
 // with the keyboard pictures not yet decoded. Offscreen, so the window system's own work
-// on the window's new buffer is not counted. Run from the build folder.
+// on the window's new buffer is not counted. Two turns are timed, the one after the layout
+// and the one that paints the pictures made off the event loop: together they bound the
+// longest stall. Run from the build folder.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QWidget>
 
 #include <memory>
@@ -15,6 +18,7 @@
 #include "face/calc_container.h"
 #include "face/key_table.h"
 #include "face/panes.h"
+#include "face/pictures/picture_jobs.h"
 #include "face/pictures/pictures.h"
 #include "shell/window/main_window.h"
 #include "bench/qt_benchmarks.h"
@@ -38,12 +42,23 @@ MainWindow& Window() {
     return *window;
 }
 
+// The pictures for a new size are made off the event loop, and painted when handed over:
+// the making is not timed (timing: the state, while timed), the turns of the event loop
+// before and after it are.
+void PaintWhenMade(benchmark::State* timing) {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    if (timing) timing->PauseTiming();
+    while (PictureJobsPending() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (timing) timing->ResumeTiming();
+    QCoreApplication::processEvents();
+}
+
 // Lays the window out at scale and lets it paint.
-void ShowAt(double scale) {
+void ShowAt(double scale, benchmark::State* timing = nullptr) {
     Global_Variables::scrScale = scale;
     Window().UpdateLayout();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    PaintWhenMade(timing);
 }
 
 // Increase Size or Decrease Size: one step between two scales, back and forth, as a user
@@ -54,7 +69,7 @@ void SizeStep(benchmark::State& state) {
     bool up = false;
     for (auto _ : state) {
         up = !up;
-        ShowAt(up ? scale + 0.05 : scale);
+        ShowAt(up ? scale + 0.05 : scale, &state);
     }
 }
 
@@ -67,7 +82,7 @@ void LoneSizeCommand(benchmark::State& state) {
         Pictures::SetFolder(QCoreApplication::applicationDirPath());
         up = !up;
         state.ResumeTiming();
-        ShowAt(up ? scale + 0.05 : scale);
+        ShowAt(up ? scale + 0.05 : scale, &state);
     }
 }
 
@@ -86,12 +101,11 @@ void FirstPrefixAtANewSize(benchmark::State& state) {
         state.ResumeTiming();
         face.kbdDown(key);
         face.kbdUp(key);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        PaintWhenMade(&state);
         state.PauseTiming();
         face.kbdDown(key);  // the same prefix again ends it
         face.kbdUp(key);
-        QCoreApplication::processEvents();
+        PaintWhenMade(nullptr);
         state.ResumeTiming();
     }
 }

@@ -2,8 +2,11 @@
 #include <QAccessible>
 #include <QCursor>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "engine/globals/globals.h"
 #include "engine/globals/settings.h"
@@ -14,6 +17,7 @@
 #include "face/display/display_colour.h"
 #include "face/display/display_frame.h"
 #include "face/pictures/one_thread.h"
+#include "face/pictures/picture_jobs.h"
 #include "face/pictures/pictures.h"
 #include "face/scale.h"
 
@@ -21,29 +25,73 @@ namespace {
 QColor DisplayColour() { return ToQColor(Global_Variables::colorDsp); }
 
 // The composed frame at the frame canvas's size, kept while the digit count, the size and
-// the pictures stay the same; the frame picture itself is only borrowed to make it.
+// the pictures stay the same; the frame picture itself is only borrowed to make it. It is
+// made off the event loop, and the canvas waiting for it is repainted when it is ready.
 struct ScaledFrame {
     std::uint64_t generation = 0;
     std::int64_t digits = -1;
     QSize size;
     QPixmap pixmap;
+    bool making = false;
+    std::int64_t wantedDigits = -1;
+    QSize wantedSize;
+    QPointer<QWidget> waiting;
 };
 
-QPixmap FrameAt(std::int64_t digits, const QSize& size) {
-    static ScaledFrame cached;
-    if (cached.generation != Pictures::Generation() || cached.digits != digits ||
-        cached.size != size || cached.pixmap.isNull()) {
-        const QImage frame = Pictures::Borrow("DspFrm");
-        if (frame.isNull()) return {};
-        const QImage fitted = OnOneThread(PixelsOf(frame.size()), [&] {
-            const QImage composed = ComposeFrame(frame, digits);
+ScaledFrame& Frame() {
+    static ScaledFrame frame;
+    if (frame.generation != Pictures::Generation()) {
+        frame = ScaledFrame();
+        frame.generation = Pictures::Generation();
+    }
+    return frame;
+}
+
+void MakeFrame(ScaledFrame& frame) {
+    std::function<QImage()> source = Pictures::Source("DspFrm");
+    if (!source) return;
+    frame.making = true;
+    const std::int64_t digits = frame.wantedDigits;
+    const QSize size = frame.wantedSize;
+    const std::uint64_t generation = frame.generation;
+    auto full = std::make_shared<QImage>();
+    MakeOffThread(
+        [source = std::move(source), digits, size, full] {
+            *full = source();
+            if (full->isNull()) return QImage();
+            const QImage composed = ComposeFrame(*full, digits);
             return composed.size() == size
                        ? composed
                        : composed.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        },
+        [digits, size, generation, full](const QImage& made) {
+            if (generation != Pictures::Generation()) return;
+            ScaledFrame& frame = Frame();
+            frame.making = false;
+            Pictures::Lend("DspFrm", *full, generation);
+            if (made.isNull()) return;
+            const bool wanted = frame.wantedDigits == digits && frame.wantedSize == size;
+            if (wanted || frame.pixmap.isNull()) {
+                frame.pixmap = QPixmap::fromImage(made);
+                frame.digits = digits;
+                frame.size = size;
+                if (frame.waiting) frame.waiting->update();
+            }
+            if (!wanted) MakeFrame(frame);
         });
-        cached = {Pictures::Generation(), digits, size, QPixmap::fromImage(fitted)};
-    }
-    return cached.pixmap;
+}
+
+// The frame for digits at size, or until it is ready the one made last (to be drawn
+// stretched), or null.
+QPixmap FrameAt(std::int64_t digits, const QSize& size, QWidget* waiting) {
+    ScaledFrame& frame = Frame();
+    if (frame.digits == digits && frame.size == size && !frame.pixmap.isNull())
+        return frame.pixmap;
+    frame.wantedDigits = digits;
+    frame.wantedSize = size;
+    frame.waiting = waiting;
+    if (!frame.making) MakeFrame(frame);
+    return frame.pixmap;
 }
 }  // namespace
 
@@ -92,8 +140,11 @@ void CalcContainer::backFrame_Paint(Canvas& canvas, QPainter& g) {
     const std::int64_t n = Settings_Vars::nDigits;
     const QRect all(0, 0, canvas.width(), canvas.height());
     g.fillRect(all, DisplayColour());
-    const QPixmap frame = FrameAt(n, all.size());
-    if (!frame.isNull()) g.drawPixmap(all.topLeft(), frame);
+    const QPixmap frame = FrameAt(n, all.size(), &canvas);
+    if (frame.size() == all.size())
+        g.drawPixmap(all.topLeft(), frame);
+    else if (!frame.isNull())
+        g.drawPixmap(all, frame);  // not smoothed: shown only until the new size's frame is made
 }
 
 void CalcContainer::Display_MouseEnter(imgCanvas&) { ShowPointingCursor(); }

@@ -55,20 +55,40 @@ constexpr std::size_t SlotOf(std::string_view name) {
     return kNoSlot;
 }
 
+QTimer* LendingTimer();
+
 // Only a regular file is read, and not QPixmap::load, which would keep a copy of its own
 // in the pixmap cache; the reader is told the format, so that it loads no image plugins
 // to ask them.
-QImage Read(std::size_t index) {
+QString PathOf(std::size_t index) {
     const std::string_view name = kPictureFiles[index].name;
-    Files::BytesRead read = Files::ReadRegularFile(
-        Folder() + '/' + QString::fromLatin1(name.data(), name.size()) + ".png",
-        kMaxPictureBytes);
+    return Folder() + '/' + QString::fromLatin1(name.data(), name.size()) + ".png";
+}
+
+// Safe on any thread.
+QImage ReadFile(const QString& path) {
+    Files::BytesRead read = Files::ReadRegularFile(path, kMaxPictureBytes);
     if (read.status != Files::BytesRead::Status::Read) return {};
     QBuffer buffer(&read.bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+QImage Read(std::size_t index) { return ReadFile(PathOf(index)); }
+
+// The lent picture, lent for another second, or the kept one; null if neither is here.
+QImage AtHand(Slot& slot) {
+    if (!slot.kept.isNull()) return slot.kept.toImage();  // shares the kept picture
+    if (!slot.lent.isNull()) LendingTimer()->start();
+    return slot.lent;
+}
+
+void StartLending(Slot& slot, const QImage& picture) {
+    slot.lent = picture;
+    largeLent = largeLent || picture.sizeInBytes() >= kLargePictureBytes;
+    LendingTimer()->start();
 }
 
 void ReleaseLent() {
@@ -126,18 +146,28 @@ QImage Borrow(std::string_view name) {
     const std::size_t index = SlotOf(name);
     if (index == kNoSlot) return {};
     Slot& slot = Slots()[index];
-    if (!slot.kept.isNull()) return slot.kept.toImage();  // shares the kept picture
-    if (!slot.lent.isNull()) {
-        LendingTimer()->start();
-        return slot.lent;
-    }
+    if (QImage here = AtHand(slot); !here.isNull()) return here;
     QImage picture = Read(index);
     // Without an event loop to come back to, nothing is lent for longer than the call.
     if (picture.isNull() || !QCoreApplication::instance()) return picture;
-    slot.lent = picture;
-    largeLent = largeLent || picture.sizeInBytes() >= kLargePictureBytes;
-    LendingTimer()->start();
+    StartLending(slot, picture);
     return picture;
+}
+
+std::function<QImage()> Source(std::string_view name) {
+    const std::size_t index = SlotOf(name);
+    if (index == kNoSlot) return {};
+    if (QImage here = AtHand(Slots()[index]); !here.isNull()) return [here] { return here; };
+    return [path = PathOf(index)] { return ReadFile(path); };
+}
+
+void Lend(std::string_view name, const QImage& picture, std::uint64_t readAt) {
+    const std::size_t index = SlotOf(name);
+    if (index == kNoSlot || picture.isNull() || readAt != generation ||
+        !QCoreApplication::instance())
+        return;
+    Slot& slot = Slots()[index];
+    if (slot.kept.isNull() && slot.lent.isNull()) StartLending(slot, picture);
 }
 
 #define PICTURE(name) \

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace Pictures {
@@ -33,6 +34,15 @@ std::uint64_t Generation();
 // picture has been borrowed for a second; the accessor's picture when that is kept anyway.
 // Null when it cannot be read or the name is none of ours.
 QImage Borrow(std::string_view name);
+
+// For work off the GUI thread: what gives the named picture there. The lent or kept
+// picture when there is one (lent again), else a read of its file, made where it is called.
+// Null (no function) when the name is none of ours.
+std::function<QImage()> Source(std::string_view name);
+
+// A picture read off the GUI thread is lent from here on, as if Borrow had read it, unless
+// the pictures were forgotten since (generation) or one is lent already.
+void Lend(std::string_view name, const QImage& picture, std::uint64_t generation);
 
 // The bytes of the full-size pictures lent out now.
 std::size_t LentBytes();

@@ -1,9 +1,13 @@
 #include "tests/face/face_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QPixmap>
 
 #include "face/cursor.h"
 #include "face/panes.h"
+#include "face/pictures/picture_jobs.h"
+#include "tests/support/qt_settle.h"
 
 void FaceTest::SetUp() {
     EngineTest::SetUp();
@@ -23,5 +27,11 @@ void FaceTest::TearDown() {
 }
 
 QImage Grab(QWidget* widget) {
-    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPixmap shown = widget->grab();
+    // The paint started the making of pictures it did not find: they are drawn once made.
+    if (PictureJobsPending() > 0) {
+        EXPECT_TRUE(SettleUntil([] { return PictureJobsPending() == 0; }));
+        shown = widget->grab();
+    }
+    return shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

@@ -15,5 +15,5 @@ protected:
     CalcContainer& pane = *CalcContainer::getInstance();
 };
 
-// Renders a widget as it would appear on screen.
+// Renders a widget as it would appear on screen, with the pictures its paint asked for made.
 QImage Grab(QWidget* widget);

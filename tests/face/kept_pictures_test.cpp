@@ -31,14 +31,12 @@ protected:
     static void EndOfDrawing() {
         EXPECT_TRUE(SettleUntil([] { return Pictures::LentBytes() == 0; }));
     }
-    // The panel and every key at their pixel size, `pictures` times over.
-    std::size_t KeyboardBytes(int pictures, bool withPanel = true) const {
-        std::size_t bytes = 0;
-        if (withPanel)
-            bytes += QImage(pane.kbdNormal()->size(), QImage::Format_RGB32).sizeInBytes();
-        for (int i = 0; i < kKeyCount; ++i)
-            bytes += QImage(pane.Key(i)->size(), QImage::Format_RGB32).sizeInBytes();
-        return bytes * static_cast<std::size_t>(pictures);
+    // The keyboard at the panel's pixel size, `pictures` times over: the keys draw their
+    // part of it, with no picture of their own.
+    std::size_t KeyboardBytes(int pictures) const {
+        return static_cast<std::size_t>(
+                   QImage(pane.kbdNormal()->size(), QImage::Format_RGB32).sizeInBytes()) *
+               static_cast<std::size_t>(pictures);
     }
 };
 
@@ -90,7 +88,7 @@ TEST_F(KeptPicturesTest, AShiftsPictureIsReadWhenTheShiftFirstNeedsIt) {
     Calculator::LastFn = "43";
     Grab(&pane);
     EndOfDrawing();
-    EXPECT_EQ(ScaledPictureBytes(), KeyboardBytes(2) + KeyboardBytes(1, false));
+    EXPECT_EQ(ScaledPictureBytes(), KeyboardBytes(3));
     // Back to no prefix: nothing is read again.
     Calculator::LastFn.clear();
     Grab(&pane);

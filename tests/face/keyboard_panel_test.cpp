@@ -35,6 +35,8 @@ using KeyboardPanelPaint = FaceTest;
 TEST_F(KeyboardPanelPaint, DrawsTheWholePictureOverThePanel) {
     Calculator::LastFn = "42";
     Calculator::bUser = true;
+    Global_Variables::scrScale = 1.0;
+    pane.UpdateLayout();
     const QImage full = Grab(pane.kbdNormal());
     EXPECT_EQ(full, PictureOf(P::KxUxF).toImage().convertToFormat(full.format()));
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "face/key_table.h"
+#include "face/pictures/picture_jobs.h"
 #include "tests/face/face_fixture.h"
 #include "tests/support/qt_settle.h"
 
@@ -58,6 +59,15 @@ bool SettlesPainted(const PaintCounter& paints) {
 // a refresh would have come by then.
 constexpr int kNextPassMs = 100;
 
+// Once a pass has run, lets the pictures its paints asked for be made and the pass that
+// shows them run.
+bool SettlesWithPictures(const PaintCounter& paints) {
+    if (!SettlesPainted(paints) || !SettleUntil([] { return PictureJobsPending() == 0; }))
+        return false;
+    SettlePast(kNextPassMs);
+    return true;
+}
+
 class RepaintTest : public FaceTest {
 protected:
     void SetUp() override {
@@ -77,9 +87,10 @@ protected:
 
 TEST_F(RepaintTest, AFaceAtRestStopsPainting) {
     PaintCounter paints(&window);
-    ASSERT_TRUE(SettlesPainted(paints));
+    ASSERT_TRUE(SettlesWithPictures(paints));
     const int widgets = static_cast<int>(window.findChildren<QWidget*>().size()) + 1;
-    EXPECT_LE(paints.total(), 2 * widgets) << "the first show paints each control once or twice";
+    EXPECT_LE(paints.total(), 3 * widgets)
+        << "the first show paints each control once or twice, and once when its picture is made";
     paints.reset();
     SettlePast(300);
     EXPECT_EQ(paints.total(), 0) << "nothing happens, nothing is painted";
@@ -87,12 +98,12 @@ TEST_F(RepaintTest, AFaceAtRestStopsPainting) {
 
 TEST_F(RepaintTest, APrefixKeyRepaintsEveryKeyOnceAndThenRests) {
     PaintCounter paints(&window);
-    ASSERT_TRUE(SettlesPainted(paints));
+    ASSERT_TRUE(SettlesWithPictures(paints));
     paints.reset();
     const int f = KeyIndexOfCode(42);
     pane.kbdDown(f);
     pane.kbdUp(f);
-    ASSERT_TRUE(SettlesPainted(paints));
+    ASSERT_TRUE(SettlesWithPictures(paints));
     ASSERT_EQ(Calculator::LastFn, "42");
     for (int i = 0; i < kKeyCount; ++i) {
         SCOPED_TRACE(i);
@@ -106,20 +117,23 @@ TEST_F(RepaintTest, APrefixKeyRepaintsEveryKeyOnceAndThenRests) {
 }
 
 // A new size paints the face once, after the layout: painting its parts one by one inside
-// it fills the large areas several times over.
+// it fills the large areas several times over. A part whose picture for the new size is
+// made meanwhile is painted once more when it is ready, with what lies over it.
 TEST_F(RepaintTest, ALayoutLeavesThePaintingToTheEventLoop) {
     PaintCounter paints(&window);
-    ASSERT_TRUE(SettlesPainted(paints));
+    ASSERT_TRUE(SettlesWithPictures(paints));
     paints.reset();
     Global_Variables::scrScale = 0.35;
     window.resize(840, 490);
     pane.resize(840, 490);
     pane.UpdateLayout();
     EXPECT_EQ(paints.total(), 0) << "nothing painted inside the layout";
-    ASSERT_TRUE(SettlesPainted(paints));
-    SettlePast(kNextPassMs);
+    ASSERT_TRUE(SettlesWithPictures(paints));
     const QWidget* parts[] = {pane.backFrame(), pane.Display(), pane.kbdNormal()};
-    for (const QWidget* part : parts) EXPECT_EQ(paints.of(part), 1);
+    for (const QWidget* part : parts) {
+        EXPECT_GE(paints.of(part), 1);
+        EXPECT_LE(paints.of(part), 2);
+    }
 }
 
 // A list menu or the display's menu ends the prefix through the engine; the refresh that
@@ -129,7 +143,7 @@ TEST_F(RepaintTest, APrefixEndedOutsideTheKeysRepaintsTheKeyboard) {
     pane.kbdDown(f);
     pane.kbdUp(f);
     PaintCounter paints(&window);
-    ASSERT_TRUE(SettlesPainted(paints));
+    ASSERT_TRUE(SettlesWithPictures(paints));
     paints.reset();
     Calculator::EndOfEditing();
     pane.UpdateDisplay();
