@@ -21,11 +21,19 @@ public:
     std::function<void(Canvas&)> onMouseEnter;
     std::function<void(Canvas&)> onMouseExit;
 
+    // Whether the last paint on the screen left out a part that lay outside every screen.
+    bool PaintedInPart() const { return paintedInPart_; }
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+
+private:
+    bool paintedInPart_ = false;
+    bool watchingWindow_ = false;
 };
 
 class imgCanvas : public Canvas {
