@@ -200,6 +200,18 @@ struct ShortcutCase {
     std::optional<Pairs> expected;  // nullopt: no usable pair, the table stays
 };
 
+template <std::size_t N>
+void ExpectShortcutTables(const ShortcutCase (&cases)[N]) {
+    for (const ShortcutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto table = Files::ShortcutTableFromText(QString::fromUtf8(c.text));
+        ASSERT_EQ(table.has_value(), c.expected.has_value());
+        if (table) {
+            EXPECT_EQ(table->Pairs(), *c.expected);
+        }
+    }
+}
+
 TEST(ShortcutTableText, KeepsUsablePairsInTheirOrder) {
     const ShortcutCase cases[] = {
         {"two pairs", "97=11//98=12", Pairs{{97, 11}, {98, 12}}},
@@ -221,14 +233,7 @@ TEST(ShortcutTableText, KeepsUsablePairsInTheirOrder) {
         {"words are no numbers", "inf=3//nan=3", std::nullopt},
         {"only empty pieces", "////", std::nullopt},
     };
-    for (const ShortcutCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto table = Files::ShortcutTableFromText(QString::fromUtf8(c.text));
-        ASSERT_EQ(table.has_value(), c.expected.has_value());
-        if (table) {
-            EXPECT_EQ(table->Pairs(), *c.expected);
-        }
-    }
+    ExpectShortcutTables(cases);
 }
 
 // The number forms a shortcut text has always been read with.
@@ -259,14 +264,7 @@ TEST(ShortcutTableText, ReadsEachNumberFormAsBefore) {
         {"three slashes leave one to the next piece", "97=3///98=4//99=5",
          Pairs{{97, 3}, {99, 5}}},
     };
-    for (const ShortcutCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto table = Files::ShortcutTableFromText(QString::fromUtf8(c.text));
-        ASSERT_EQ(table.has_value(), c.expected.has_value());
-        if (table) {
-            EXPECT_EQ(table->Pairs(), *c.expected);
-        }
-    }
+    ExpectShortcutTables(cases);
 }
 
 TEST_F(SettingsFileTest, AHugeShortcutTableIsReadInItsOrderByTheSameRules) {
