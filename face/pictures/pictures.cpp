@@ -12,12 +12,9 @@
 #include <optional>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "face/pictures/picture_files.h"
 #include "platform/files/install_paths.h"
+#include "platform/memory/free_heap.h"
 #include "platform/files/stored_bytes.h"
 
 namespace Pictures {
@@ -93,11 +90,9 @@ void StartLending(Slot& slot, const QImage& picture) {
 
 void ReleaseLent() {
     for (Slot& slot : Slots()) slot.lent = QImage();
-#ifdef __GLIBC__
     // The full-size pictures and their working copies were the largest blocks on the
     // heap: the pages they leave free go back to the system.
-    if (largeLent) malloc_trim(0);
-#endif
+    if (largeLent) GiveFreeHeapBack();
     largeLent = false;
 }
 

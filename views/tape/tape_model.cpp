@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include "platform/memory/free_heap.h"
 
 int TapeModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
@@ -51,9 +49,7 @@ void TapeModel::SetRows(std::deque<TapeEntry> rows) {
 
 void TapeModel::Clear() {
     SetRows({});
-#ifdef __GLIBC__
     // A full tape's rows are a quarter of a million small blocks with others between
     // them, so the heap keeps the pages they leave free unless it is told to hand them back.
-    malloc_trim(0);
-#endif
+    GiveFreeHeapBack();
 }
