@@ -37,7 +37,7 @@ void DecodeKeyboardPicture(benchmark::State& state) {
         state.PauseTiming();
         Forget();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(Pictures::Borrow("KxNxN"));
+        benchmark::DoNotOptimize(Pictures::Source("KxNxN")());
     }
 }
 
@@ -46,7 +46,8 @@ void ResamplePanel(benchmark::State& state) {
     const QSize size(static_cast<int>(kKeyboardArea.width * scale),
                      static_cast<int>(kKeyboardArea.height * scale));
     Forget();
-    Pictures::Borrow("KxNxN");  // decoded once, outside the timing
+    // Decoded once, outside the timing.
+    Pictures::Lend("KxNxN", Pictures::Source("KxNxN")(), Pictures::Generation());
     int n = 0;
     for (auto _ : state) {
         // A new size each time, so that nothing comes from the face's own cache.
@@ -59,7 +60,7 @@ void ResamplePanel(benchmark::State& state) {
 
 void ComposeDisplayFrame(benchmark::State& state) {
     Forget();
-    const QImage frame = Pictures::Borrow("DspFrm");
+    const QImage frame = Pictures::Source("DspFrm")();
     for (auto _ : state) benchmark::DoNotOptimize(ComposeFrame(frame, 10));
 }
 

@@ -26,12 +26,12 @@ constexpr qint64 kMaxPictureBytes = 16LL * 1024 * 1024;
 constexpr qsizetype kLargePictureBytes = 1024 * 1024;
 // Drawing at new sizes comes in bursts (a drag, Increase Size pressed again and again): a
 // lent picture serves the whole burst, not decoded again at each size, and is released
-// once none has been borrowed for this long.
+// once none has been asked for for this long.
 constexpr int kLendMs = 1000;
 
 struct Slot {
     QPixmap kept;  // read for the accessor, kept for the run
-    QImage lent;   // read for Borrow, released at the next turn of the event loop
+    QImage lent;   // read for the picture work, released once drawing has rested
 };
 
 std::optional<QString> folder;
@@ -135,18 +135,6 @@ std::size_t LentBytes() {
     std::size_t bytes = 0;
     for (const Slot& slot : Slots()) bytes += static_cast<std::size_t>(slot.lent.sizeInBytes());
     return bytes;
-}
-
-QImage Borrow(std::string_view name) {
-    const std::size_t index = SlotOf(name);
-    if (index == kNoSlot) return {};
-    Slot& slot = Slots()[index];
-    if (QImage here = AtHand(slot); !here.isNull()) return here;
-    QImage picture = Read(index);
-    // Without an event loop to come back to, nothing is lent for longer than the call.
-    if (picture.isNull() || !QCoreApplication::instance()) return picture;
-    StartLending(slot, picture);
-    return picture;
 }
 
 std::function<QImage()> Source(std::string_view name) {

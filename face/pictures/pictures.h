@@ -5,10 +5,11 @@
 // Two ways to draw from them:
 // - one accessor per picture reads its file at the first request and returns the decoded
 //   picture, kept and shared for the run (the tape's buttons hold theirs);
-// - Borrow lends the picture, as the file holds it, to a drawer that keeps only what it
-//   draws from it (the face keeps its keyboard and frame scaled to its size): the
-//   full-size picture is released once no picture has been borrowed for a second, and
-//   read again when it is needed again.
+// - Source gives the picture, as the file holds it, to work off the GUI thread for a
+//   drawer that keeps only what it draws from it (the face keeps its keyboard and frame
+//   scaled to its size), and Lend keeps it at hand for the rest of a burst of sizes: the
+//   full-size picture is released once none has been asked for for a second, and read
+//   again when it is needed again.
 
 #include <QImage>
 #include <QPixmap>
@@ -29,19 +30,16 @@ void SetFolder(const QString& folder);
 // Bumped whenever the pictures are forgotten; drawers keeping scaled copies compare it.
 std::uint64_t Generation();
 
-// The picture of that name (as in picture_files.h) in the format its file holds (no
-// conversion, which Qt spreads over many threads for a large picture), lent until no
-// picture has been borrowed for a second; the accessor's picture when that is kept anyway.
-// Null when it cannot be read or the name is none of ours.
-QImage Borrow(std::string_view name);
-
-// For work off the GUI thread: what gives the named picture there. The lent or kept
-// picture when there is one (lent again), else a read of its file, made where it is called.
-// Null (no function) when the name is none of ours.
+// For work off the GUI thread: what gives the named picture (as in picture_files.h) there,
+// in the format its file holds (no conversion, which Qt spreads over many threads for a
+// large picture). The lent or kept picture when there is one (lent for another second),
+// else a read of its file, made where it is called, null when it cannot be read. Null
+// (no function) when the name is none of ours.
 std::function<QImage()> Source(std::string_view name);
 
-// A picture read off the GUI thread is lent from here on, as if Borrow had read it, unless
-// the pictures were forgotten since (generation) or one is lent already.
+// A picture read off the GUI thread is lent from here on, until none has been asked for
+// for a second, unless the pictures were forgotten since (generation) or one is lent
+// already.
 void Lend(std::string_view name, const QImage& picture, std::uint64_t generation);
 
 // The bytes of the full-size pictures lent out now.

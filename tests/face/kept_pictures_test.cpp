@@ -7,6 +7,7 @@
 #include "face/key_table.h"
 #include "face/pictures/pictures.h"
 #include "face/pictures/scaled_picture.h"
+#include "tests/face/lent_picture.h"
 #include "tests/face/face_fixture.h"
 #include "tests/support/qt_settle.h"
 
@@ -66,12 +67,12 @@ TEST_F(KeptPicturesTest, AScaleChangeDropsWhatWasKeptForTheOldSize) {
 // Increase Size pressed again and again: each size is drawn in a turn of its own.
 TEST_F(KeptPicturesTest, ABurstOfSizesReadsTheKeyboardOnce) {
     DrawAt(0.3);
-    const qint64 read = Pictures::Borrow("KxNxN").cacheKey();
+    const qint64 read = LentPicture("KxNxN").cacheKey();
     for (const double scale : {0.35, 0.4, 0.45}) {
         QCoreApplication::processEvents();
         DrawAt(scale);
     }
-    EXPECT_EQ(Pictures::Borrow("KxNxN").cacheKey(), read);
+    EXPECT_EQ(LentPicture("KxNxN").cacheKey(), read);
     EndOfDrawing();
 }
 

@@ -11,6 +11,7 @@
 
 #include "face/pictures/picture_files.h"
 #include "face/pictures/pictures.h"
+#include "tests/face/lent_picture.h"
 #include "tests/support/qt_settle.h"
 
 namespace {
@@ -82,25 +83,25 @@ TEST_F(PicturesTest, AFileThatIsNoPictureGivesNone) {
     EXPECT_TRUE(Pictures::cE().isNull());
 }
 
-// A borrowed picture is the file's picture, lent while drawing goes on (a burst of sizes
+// A picture taken for the face's picture work is the file's picture, lent while drawing goes on (a burst of sizes
 // decodes it once) and then not kept in any form: it is read again when it is needed again.
-TEST_F(PicturesTest, ABorrowedPictureIsLentWhileDrawingGoesOnAndThenReleased) {
+TEST_F(PicturesTest, ALentPictureServesWhileDrawingGoesOnAndThenIsReleased) {
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(FileOf("KxNxF"), dir.filePath("KxNxF.png")));
     Pictures::SetFolder(dir.path());
     const QImage fromFile(FileOf("KxNxF"));
-    const QImage lent = Pictures::Borrow("KxNxF");
+    const QImage lent = LentPicture("KxNxF");
     EXPECT_EQ(lent.convertToFormat(fromFile.format()), fromFile);
     EXPECT_EQ(Pictures::LentBytes(), static_cast<std::size_t>(lent.sizeInBytes()));
-    EXPECT_EQ(Pictures::Borrow("KxNxF").cacheKey(), lent.cacheKey()) << "one read per round";
+    EXPECT_EQ(LentPicture("KxNxF").cacheKey(), lent.cacheKey()) << "one read per round";
     QCoreApplication::processEvents();
-    EXPECT_EQ(Pictures::Borrow("KxNxF").cacheKey(), lent.cacheKey()) << "nor one per turn";
+    EXPECT_EQ(LentPicture("KxNxF").cacheKey(), lent.cacheKey()) << "nor one per turn";
     EXPECT_TRUE(SettleUntil([] { return Pictures::LentBytes() == 0; }));
     ASSERT_TRUE(QFile::remove(dir.filePath("KxNxF.png")));
-    EXPECT_TRUE(Pictures::Borrow("KxNxF").isNull());
+    EXPECT_TRUE(LentPicture("KxNxF").isNull());
     ASSERT_TRUE(QFile::copy(FileOf("KxNxF"), dir.filePath("KxNxF.png")));
-    EXPECT_EQ(Pictures::Borrow("KxNxF").size(), QSize(2400, 960));
-    EXPECT_TRUE(Pictures::Borrow("nothing").isNull());
+    EXPECT_EQ(LentPicture("KxNxF").size(), QSize(2400, 960));
+    EXPECT_TRUE(LentPicture("nothing").isNull());
 }
 
 // Only regular files are read: a FIFO in the picture's place would block the read forever.
@@ -109,7 +110,7 @@ TEST_F(PicturesTest, APictureThatIsNoRegularFileIsNotRead) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("KxUxG.png")).constData(), 0600), 0);
     Pictures::SetFolder(dir.path());
     EXPECT_TRUE(Pictures::KxUxG().isNull());
-    EXPECT_TRUE(Pictures::Borrow("KxUxG").isNull());
+    EXPECT_TRUE(LentPicture("KxUxG").isNull());
 }
 
 }  // namespace
